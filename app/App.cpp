@@ -186,6 +186,7 @@ bool App::initCore() {
 void App::setSelf(QSharedPointer<App> me) {
 	mCoreModelConnection = SafeConnection<App, CoreModel>::create(me, CoreModel::getInstance());
 	mCoreRelay->connectCoreModel();
+	mReauthentication->connectCoreModel();
 	mCoreRelay->readCurrentState();
 	mCommands->connectCliModel(me);
 }

@@ -10,12 +10,6 @@
 #include <QVariant>
 #include <memory>
 
-namespace vantrope {
-class AuthInfo;
-class Core;
-enum class AuthMethod;
-} // namespace vantrope
-
 class AppFace;
 class AppLocale;
 class AppNotifications;
@@ -103,6 +97,7 @@ public:
 	AppWindows &getWindows() const { return *mWindows; }
 	ProvisioningRelay &getProvisioning() const { return *mProvisioning; }
 	CoreEventRelay &getCoreRelay() const { return *mCoreRelay; }
+	ReauthenticationRelay &getReauthentication() const { return *mReauthentication; }
 	DesktopBehaviours &getDesktop() const { return *mDesktop; }
 	AppNotifications &getNotifications() const { return *mNotifications; }
 
@@ -132,7 +127,6 @@ public:
 	// GUI thread: the calls window, made on first use (null when it cannot be); a valid `callGui` becomes its call.
 	QQuickWindow *getOrCreateCallsWindow(QVariant callGui = QVariant()) override;
 	QQuickWindow *getLastActiveWindow() const override;
-	// Any thread: the SIP thread reads it when an account is added.
 	QSharedPointer<SettingsCore> getSettings() const;
 	// Set by the start of the core; tests that start the core by hand set their own.
 	void setSettings(QSharedPointer<SettingsCore> settings);
@@ -189,11 +183,6 @@ public:
 	void askRemoteProvisioning(const QString &path);
 	void showProvisioningResult();
 	void showProvisioningFailure(const QString &message);
-
-	// Re-authentication. SIP thread: credentials of one of the accounts were refused or are
-	// missing; the user is asked in the main window.
-	void onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
-	                               const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method);
 
 signals:
 	void mainWindowChanged();

@@ -297,8 +297,3 @@ void App::showProvisioningResult() {
 void App::showProvisioningFailure(const QString &message) {
 	mProvisioning->showProvisioningFailure(message);
 }
-
-void App::onAuthenticationRequested(const std::shared_ptr<vantrope::Core> &core,
-                                    const std::shared_ptr<vantrope::AuthInfo> &authInfo, vantrope::AuthMethod method) {
-	mReauthentication->onAuthenticationRequested(core, authInfo, method);
-}

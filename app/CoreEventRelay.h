@@ -5,16 +5,20 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <memory>
 
 class App;
+class CoreEventRelayBridge;
 
-// The relay of the core's events: what CoreModel reports in the SIP thread becomes the program's
-// state and reactions in the GUI thread (the core's global state and reachability, the sign-in's
-// countdown, the badge's count, the top-level lists at each start).
+// The relay of the core's events: what CoreModel reports in the SIP thread (heard there by
+// CoreEventRelayBridge) becomes the program's state and reactions in the GUI thread (the core's
+// global state and reachability, the sign-in's countdown, the badge's count, the top-level lists
+// at each start).
 class CoreEventRelay : public QObject {
 	Q_OBJECT
 public:
 	explicit CoreEventRelay(App &app);
+	~CoreEventRelay() override;
 
 	// Once the application's connection to the core model exists.
 	void connectCoreModel();
@@ -34,12 +38,18 @@ public:
 	int getRemainingTimeBeforeOidcTimeout() const { return mRemainingTimeBeforeOidcTimeout; }
 	void setRemainingTimeBeforeOidcTimeout(int remaining);
 
-private:
+	// What the bridge's jobs hand over, in this thread.
 	void applyGlobalState(int state, bool reachable);
-	// SIP thread: the count and the settings that show it, handed to the badge in the GUI thread.
-	void postEventCount();
-	void refreshEventCount();
+	// The state of a core started before the connections existed.
+	void applyStartupState(int state, bool reachable);
+	// Told on every report, also of an unchanged value.
+	void applyRemainingTimeBeforeOidcTimeout(int remaining);
+	void startOidcCountdown();
 	void showErrorPopupWhenWindow(const QString &message);
+
+private:
+	// The badge's count, read in the SIP thread.
+	void refreshEventCount();
 
 	App &mApp;
 	int mCoreGlobalState = 0;
@@ -48,4 +58,5 @@ private:
 	QTimer mOidcCountdownTimer;
 	// Connections to the lists, made at each start: dropped first, so that a restart never doubles them.
 	QList<QMetaObject::Connection> mListConnections;
+	std::shared_ptr<CoreEventRelayBridge> mBridge;
 };

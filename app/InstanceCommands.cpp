@@ -70,15 +70,18 @@ void InstanceCommands::connectCliModel(const QSharedPointer<App> &me) {
 	mCliModelConnection->connectCoreSignal(&SingleApplication::receivedMessage, [this](quint32 id, QByteArray message) {
 		onSingleInstanceMessage(id, message);
 	});
-	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [this]() {
-		mCliModelConnection->postToCore([this]() { WindowAccess::smartShowWindow(mApp.getMainWindow()); });
+	// In the SIP thread, where the handler emits: they read nothing here and hand the application a job.
+	const QWeakPointer<SafeConnection<App, CliModel>> weak = mCliModelConnection;
+	mCliModelConnection->connectModelSignal(&CliModel::showMainWindow, [weak]() {
+		SafeConnection<App, CliModel>::postToCoreIfAlive(
+		    weak, [](App &app) { WindowAccess::smartShowWindow(app.getMainWindow()); });
 	});
-	mCliModelConnection->connectModelSignal(&CliModel::informationPopupRequested,
-	                                        [this](QString title, QString description, bool isSuccess) {
-		                                        mCliModelConnection->postToCore([title, description, isSuccess]() {
-			                                        InformationPopup::show(title, description, isSuccess);
-		                                        });
-	                                        });
+	mCliModelConnection->connectModelSignal(
+	    &CliModel::informationPopupRequested, [weak](QString title, QString description, bool isSuccess) {
+		    SafeConnection<App, CliModel>::postToCoreIfAlive(weak, [title, description, isSuccess](App &) {
+			    InformationPopup::show(title, description, isSuccess);
+		    });
+	    });
 }
 
 void InstanceCommands::releaseConnection() {
@@ -89,10 +92,10 @@ void InstanceCommands::onSingleInstanceMessage(quint32, const QByteArray &messag
 	const QString command = QString::fromUtf8(message);
 	if (command.isEmpty()) {
 		qCInfo(lcApp).noquote() << mApp.log("Check with CliModel for commands");
-		mCliModelConnection->postToModel([]() { CliModel::getInstance()->runProcess(); });
+		mCliModelConnection->postToModel([](CliModel &model) { model.runProcess(); });
 	} else {
 		qCInfo(lcApp).noquote()
 		    << mApp.log("Received command from other application: `%1`.").arg(CliModel::withoutCredentials(command));
-		mCliModelConnection->postToModel([command]() { CliModel::getInstance()->executeCommand(command); });
+		mCliModelConnection->postToModel([command](CliModel &model) { model.executeCommand(command); });
 	}
 }

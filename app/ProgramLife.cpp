@@ -67,9 +67,9 @@ void ProgramLife::startSipThread() {
 		qFatal("The SIP thread did not start within %d ms", Thread::kStartTimeoutMs);
 }
 
-void ProgramLife::startSipCore(App *app, QSharedPointer<SettingsCore> settings,
+void ProgramLife::startSipCore(ProgramLife *life, const QString &logFormat, QSharedPointer<SettingsCore> settings,
                                std::shared_ptr<std::atomic_bool> abandoned) {
-	auto log = [app](const QString &message) { return app->log(message); };
+	auto log = [logFormat](const QString &message) { return logFormat.arg(message); };
 	if (abandoned->load()) {
 		qCWarning(lcApp).noquote() << log("The start of the core came after its wait gave up: not started");
 		return;
@@ -118,7 +118,6 @@ void ProgramLife::startSipCore(App *app, QSharedPointer<SettingsCore> settings,
 		                 });
 	});
 	qCDebug(lcApp).noquote() << log("Creating Ui");
-	ProgramLife *life = &app->getLife();
 	QMetaObject::invokeMethod(life,
 	                          ThreadSanitizer::handOver(life,
 	                                                    [life, settings, abandoned]() {
@@ -139,10 +138,11 @@ bool ProgramLife::initCore(int timeoutMs) {
 	if (parser->isSet("qt-logs-only")) QtLogger::enableQtOnly(true);
 	qCDebug(lcApp) << "vantrope thread is" << mSipThread;
 	auto abandoned = std::make_shared<std::atomic_bool>(false);
-	App *app = &mApp;
 	const bool answered = ThreadSanitizer::blockingCall(
 	    mSipThread->getContextObject(),
-	    [app, settings = mApp.getSettings(), abandoned]() { startSipCore(app, settings, abandoned); },
+	    [life = this, logFormat = mApp.logFormat(), settings = mApp.getSettings(), abandoned]() {
+		    startSipCore(life, logFormat, settings, abandoned);
+	    },
 	    [this]() { mApp.getWindows().prepareMainWindow(); }, timeoutMs);
 	if (answered) return true;
 	abandoned->store(true);
@@ -158,8 +158,8 @@ void ProgramLife::startInterface(QSharedPointer<SettingsCore> settings) {
 	windows.ensureEngine();
 	mApp.setSettings(settings);
 	qCDebug(lcApp).noquote() << mApp.log("Starting HID devices detection");
-	mApp.getCoreModelConnection()->postToModel([]() {
-		if (auto core = CoreModel::getInstance()->getCore()) core->startHidDevicesDetection();
+	mApp.getCoreModelConnection()->postToModel([](CoreModel &model) {
+		if (auto core = model.getCore()) core->startHidDevicesDetection();
 	});
 	windows.setUpEngine();
 	mApp.initNotifications();
@@ -213,15 +213,16 @@ void ProgramLife::setIsRestarting(bool restarting) {
 
 void ProgramLife::restart() {
 	setIsRestarting(true);
-	App *app = &mApp;
-	mApp.getCoreModelConnection()->postToModel([app]() {
+	const auto &connection = mApp.getCoreModelConnection();
+	// The stop is the SIP thread's; the rest is handed back to the application.
+	connection->postToModel([weak = connection.toWeakRef()](CoreModel &model) {
 		FriendsManager::getInstance()->clearMaps();
-		if (auto core = CoreModel::getInstance()->getCore()) core->stop();
-		app->getCoreModelConnection()->postToCore([app]() {
-			app->getCoreRelay().resetLists();
-			app->closeCallsWindow();
-			app->setCoreStarted(false);
-			emit app->restartCoreRequested();
+		if (auto core = model.getCore()) core->stop();
+		SafeConnection<App, CoreModel>::postToCoreIfAlive(weak, [](App &app) {
+			app.getCoreRelay().resetLists();
+			app.closeCallsWindow();
+			app.setCoreStarted(false);
+			emit app.restartCoreRequested();
 		});
 	});
 }

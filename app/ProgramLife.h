@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSet>
 #include <QSharedPointer>
+#include <QString>
 #include <atomic>
 #include <memory>
 
@@ -39,8 +40,9 @@ public:
 private:
 	void stopSipThreadOrExit();
 	// SIP thread, inside initCore's wait: starts the core and creates the settings objects, then
-	// queues the interface's start back, unless `abandoned` says the wait gave up.
-	static void startSipCore(App *app, QSharedPointer<SettingsCore> settings,
+	// queues the interface's start back to `life`, unless `abandoned` says the wait gave up. It logs
+	// with the application's `logFormat` and reads nothing of the GUI thread's.
+	static void startSipCore(ProgramLife *life, const QString &logFormat, QSharedPointer<SettingsCore> settings,
 	                         std::shared_ptr<std::atomic_bool> abandoned);
 	// GUI thread, once the core runs: the engine, the settings' hooks and the main window.
 	void startInterface(QSharedPointer<SettingsCore> settings);

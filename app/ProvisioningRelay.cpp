@@ -4,6 +4,7 @@
 #include "app/AppCoreStates.h"
 #include "base/LogCategories.h"
 #include "base/enums/VantropeEnums.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "core/InformationPopup.h"
@@ -45,27 +46,36 @@ void ProvisioningRelay::askRemoteProvisioning(const QString &path) {
 }
 
 void ProvisioningRelay::showProvisioningResult() {
-	mApp.getCoreModelConnection()->postToModel([this]() {
-		auto coreModel = CoreModel::getInstance();
-		const int status = coreModel->getLastConfiguringStatus();
-		const QString message = coreModel->getLastConfiguringMessage();
-		mApp.getCoreModelConnection()->postToCore([this, status, message]() {
-			if (status == kConfiguringFailed) {
-				showProvisioningFailure(message);
-			} else if (status == kConfiguringSuccessful) {
-				qCInfo(lcApp).noquote() << mApp.log("Configuration succeed");
-				mProvisioningSucceeded = true;
-				auto accounts = mApp.getAccountList();
-				if (accounts && accounts->getCount() > 0) {
-					auto account = accounts->getDefaultAccountCore();
-					const bool connected =
-					    account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok;
-					QMetaObject::invokeMethod(mApp.getMainWindow(), "openMainPage", Qt::DirectConnection,
-					                          Q_ARG(QVariant, QVariant(connected)));
-				}
-			}
-		});
-	});
+	// The outcome is the core model's, read in its thread; shown here.
+	struct Outcome {
+		int status = 0;
+		QString message;
+	};
+	requestInThread(
+	    CoreModel::getInstance().get(), this,
+	    []() {
+		    auto coreModel = CoreModel::getInstance();
+		    return Outcome{coreModel->getLastConfiguringStatus(), coreModel->getLastConfiguringMessage()};
+	    },
+	    [](ProvisioningRelay *relay, const Outcome &outcome) {
+		    relay->applyProvisioningResult(outcome.status, outcome.message);
+	    });
+}
+
+void ProvisioningRelay::applyProvisioningResult(int status, const QString &message) {
+	if (status == kConfiguringFailed) {
+		showProvisioningFailure(message);
+	} else if (status == kConfiguringSuccessful) {
+		qCInfo(lcApp).noquote() << mApp.log("Configuration succeed");
+		mProvisioningSucceeded = true;
+		auto accounts = mApp.getAccountList();
+		if (accounts && accounts->getCount() > 0) {
+			auto account = accounts->getDefaultAccountCore();
+			const bool connected = account && account->getRegistrationState() == VantropeEnums::RegistrationState::Ok;
+			QMetaObject::invokeMethod(mApp.getMainWindow(), "openMainPage", Qt::DirectConnection,
+			                          Q_ARG(QVariant, QVariant(connected)));
+		}
+	}
 }
 
 void ProvisioningRelay::showProvisioningFailure(const QString &message) {

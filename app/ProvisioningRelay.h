@@ -20,6 +20,9 @@ public:
 	void openMainPageAfterSuccess(bool registered);
 
 private:
+	// The outcome of the last configuration, read in the SIP thread.
+	void applyProvisioningResult(int status, const QString &message);
+
 	App &mApp;
 	bool mProvisioningSucceeded = false;
 };

@@ -10,7 +10,6 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Core.h"
 #include "vantrope/account/AccountService.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope {
 
@@ -38,11 +37,7 @@ std::shared_ptr<const AuthInfo> Account::findAuthInfo() const {
 
 void Account::setPresenceModel(const std::shared_ptr<PresenceModel> &presence) {
 	mPresence = presence;
-	auto core = mCore.lock();
-	if (!core) return;
-	// The user's presence is one for the whole core, whichever account published it last.
-	if (presence) core->presence().setModel(presence);
-	if (mAdded) core->presence().publish(shared_from_this());
+	if (auto core = mCore.lock()) core->accounts().presenceChanged(shared_from_this(), presence);
 }
 
 std::list<std::shared_ptr<ChatRoom>> Account::getChatRooms() const {

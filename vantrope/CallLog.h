@@ -31,8 +31,12 @@ public:
 	time_t getStartDate() const { return mStart; }
 	// Seconds from answer to end; 0 for a call never answered.
 	int getDuration() const { return mDuration; }
-	bool wasConference() const { return false; }
-	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return nullptr; }
+	// A call to or from the address of a meeting the core kept: its record keeps that address.
+	bool wasConference() const { return mConference; }
+	// That meeting: the object the core kept when the log was made, read in the core's thread; null for
+	// other calls, and for a log read from the store once its meeting is no longer kept.
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return mConferenceInfo; }
+	// No meeting has a conversation here.
 	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
 	Reason getErrorReason() const { return Reason(mReason); }
 
@@ -40,13 +44,19 @@ private:
 	friend struct internal::CallLogAccess;
 	void start(Call::Dir dir, std::shared_ptr<Address> local, std::shared_ptr<Address> remote);
 	void setCallId(const std::string &callId) { mCallId = callId; }
+	void setConferenceInfo(std::shared_ptr<ConferenceInfo> info) {
+		mConference = info != nullptr;
+		mConferenceInfo = std::move(info);
+	}
 	void finish(Call::Status status, int duration, Reason reason);
 	// The row that keeps it, and the log a row holds.
 	internal::Store::CallRecord record() const;
 	// The addresses are those of the record's texts, parsed by the caller: logs read together share them.
+	// `meeting` is the one kept at the record's meeting address, if any.
 	static std::shared_ptr<CallLog> fromRecord(const internal::Store::CallRecord &record,
 	                                           std::shared_ptr<const Address> local,
-	                                           std::shared_ptr<const Address> remote);
+	                                           std::shared_ptr<const Address> remote,
+	                                           std::shared_ptr<ConferenceInfo> meeting);
 
 	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
@@ -54,6 +64,7 @@ private:
 	// Never changed once set: a store's logs share them.
 	std::shared_ptr<const Address> mLocal;
 	std::shared_ptr<const Address> mRemote;
+	std::shared_ptr<ConferenceInfo> mConferenceInfo;
 	time_t mStart = 0;
 	int mDuration = 0;
 	// Small enumerations kept in a byte each: a history holds thousands of logs, and the object
@@ -61,6 +72,7 @@ private:
 	std::uint8_t mDir = std::uint8_t(Call::Dir::Outgoing);
 	std::uint8_t mStatus = std::uint8_t(Call::Status::Aborted);
 	std::uint8_t mReason = std::uint8_t(Reason::None);
+	bool mConference = false;
 };
 
 } // namespace vantrope

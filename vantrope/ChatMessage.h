@@ -6,6 +6,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vantrope/EnumLists.h"
 #include "vantrope/internal/ListenerList.h"
@@ -103,8 +104,6 @@ public:
 	void removeListener(const std::shared_ptr<ChatMessageListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class ChatRoom;
-	friend class ChatMessageReaction;
 	friend struct internal::ChatMessageAccess;
 	void setState(State state);
 	// The body and its type, as sent: one content as it is, several as a multipart.
@@ -114,6 +113,9 @@ private:
 	static std::string searchTextOf(const std::list<std::shared_ptr<Content>> &contents);
 	static int filesOf(const std::list<std::shared_ptr<Content>> &contents);
 	static void describe(internal::Store::Message &row, const std::list<std::shared_ptr<Content>> &contents);
+	// A row of its room's history read back, with its addresses and the files kept of its contents.
+	void restore(const internal::Store::Message &row, std::shared_ptr<Address> from, std::shared_ptr<Address> to,
+	             const std::vector<internal::Store::ContentFile> &files);
 	// The store of its room's core, null when there is none.
 	internal::Store *store() const;
 	State prepareSending(bool wantsNotifications);

@@ -144,8 +144,6 @@ public:
 	void removeListener(const std::shared_ptr<ChatRoomListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class ChatMessage;
-	friend class ChatMessageReaction;
 	friend struct internal::ChatRoomAccess;
 	void setState(State state);
 	// Tells its listeners, inside iterate().
@@ -158,6 +156,8 @@ private:
 	std::shared_ptr<Address> historyAddress(const std::string &text);
 	std::list<std::shared_ptr<EventLog>> eventsOf(const std::vector<internal::Store::Message> &rows);
 	std::shared_ptr<ChatMessage> messageOfRow(int64_t id);
+	// A message kept in the store, handed out as this object while it is held.
+	void holdMessage(int64_t id, const std::shared_ptr<ChatMessage> &message) { mMessages[id] = message; }
 	int64_t storeIdOf(const std::shared_ptr<const EventLog> &event) const;
 	// A notice kept in the history and told to listeners.
 	void addNotice(EventLog::Type type, const std::string &notice, int64_t lifetime);

@@ -31,6 +31,7 @@
 #include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
+#include "vantrope/chat/CoreMessageEvents.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/conference/MeetingBook.h"
@@ -79,24 +80,28 @@ const char *stateMessage(GlobalState state) {
 Core::Core(const std::string &configPath, const std::string &factoryConfigPath, void *) :
     mConfig(std::make_shared<Config>(configPath, factoryConfigPath)), mEvents(std::make_shared<internal::EventQueue>()),
     mRegistry(std::make_unique<internal::AccountRegistry>(mConfig)) {
-	mAccounts = std::make_unique<internal::AccountService>(*this);
-	mProvisioning = std::make_unique<internal::ProvisioningService>(*this);
-	mChat = std::make_unique<internal::ChatService>(*this);
-	mContacts = std::make_unique<internal::ContactService>(*this);
-	mPresence = std::make_unique<internal::PresenceService>(*this);
-	mDirectories = std::make_unique<internal::DirectoryService>(*this);
-	mAccountManager = std::make_unique<internal::AccountManagerService>(*this);
-	mLogUploader = std::make_unique<internal::LogUploadService>(*this);
-	mUserAgent = "vantrope/" + version();
-	mCallService = std::make_unique<internal::CallService>(*this);
-	mCallLogService = std::make_unique<internal::CallLogService>(*this);
-	mConferenceService = std::make_unique<internal::ConferenceService>(*this);
+	// Each service is handed the services it uses, made before it; none reaches another through the core.
 	mMeetings = std::make_unique<internal::MeetingBook>(*this);
-	mCallControlService = std::make_unique<internal::CallControlService>(*this);
-	mCallSecurityService = std::make_unique<internal::CallSecurityService>(*this);
 	mDeviceService = std::make_unique<internal::DeviceService>(*this);
 	mSoundService = std::make_unique<internal::SoundService>(*this);
-	mVideoService = std::make_unique<internal::VideoService>(*this);
+	mVideoService = std::make_unique<internal::VideoService>(*this, *mDeviceService);
+	mCallSecurityService = std::make_unique<internal::CallSecurityService>(*this);
+	mContacts = std::make_unique<internal::ContactService>(*this, *mRegistry, *mCallSecurityService);
+	mCallLogService = std::make_unique<internal::CallLogService>(*this, *mMeetings);
+	mCallService =
+	    std::make_unique<internal::CallService>(*this, *mRegistry, *mDeviceService, *mSoundService, *mVideoService,
+	                                            *mCallSecurityService, *mCallLogService, *mContacts);
+	mConferenceService = std::make_unique<internal::ConferenceService>(*this, *mRegistry, *mMeetings, *mCallService);
+	mCallControlService = std::make_unique<internal::CallControlService>(*this, *mCallService);
+	mPresence = std::make_unique<internal::PresenceService>(*this, *mRegistry);
+	mAccounts = std::make_unique<internal::AccountService>(*this, *mRegistry, *mPresence, *mContacts,
+	                                                       mCallService->forwarding());
+	mProvisioning = std::make_unique<internal::ProvisioningService>(*this, *mAccounts);
+	mChat = std::make_unique<internal::ChatService>(*this, *mRegistry, *mMeetings);
+	mDirectories = std::make_unique<internal::DirectoryService>(*this);
+	mAccountManager = std::make_unique<internal::AccountManagerService>(*this, *mRegistry);
+	mLogUploader = std::make_unique<internal::LogUploadService>(*this);
+	mUserAgent = "vantrope/" + version();
 }
 
 Core::~Core() {
@@ -168,10 +173,12 @@ void Core::enterOn() {
 	// Read here only, as the ports are: a change applies from the core's next start.
 	settings.ipv6 = ipv6Enabled();
 	settings.bindAddress6 = mConfig->getString("sip", "bind_address6", "");
-	auto sipEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents);
-	mEngine =
-	    std::make_unique<internal::Engine>(std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents),
-	                                       internal::SipServices::Events{sipEvents, sipEvents});
+	auto callEvents = std::make_shared<internal::CoreSipEvents>(weak_from_this(), mEvents, *mCallService,
+	                                                            *mCallControlService, *mConferenceService);
+	auto messageEvents = std::make_shared<internal::CoreMessageEvents>(weak_from_this(), mEvents, *mChat);
+	mEngine = std::make_unique<internal::Engine>(
+	    std::make_shared<internal::CoreEngineEvents>(shared_from_this(), mEvents, *mAccounts),
+	    internal::SipServices::Events{callEvents, messageEvents});
 	if (!mEngine->start(settings)) {
 		internal::logError("Core: the network engine did not start; accounts cannot register");
 		mEngine.reset();
@@ -207,14 +214,14 @@ void Core::iterate() {
 	// What changes comes as an event or leaves a mark (a setting or a directory not saved yet);
 	// sounds and the clocks of chat are looked after only while they run. An idle tick ends here.
 	const bool settingsChanged = mConfig->isDirty();
-	if (!ran && !settingsChanged && !sound().playing() && !mChat->timers().running() && !mDirectories->changed())
+	if (!ran && !settingsChanged && !mSoundService->playing() && !mChat->timers().running() && !mDirectories->changed())
 		return;
 	mChat->timers().tick();
-	sound().iterate(ran || settingsChanged);
+	mSoundService->iterate(ran || settingsChanged);
 	mDirectories->saveIfChanged();
 	if (settingsChanged) {
 		mConfig->sync();
-		calls().refreshIncomingMedia(); // codec choices may have changed
+		mCallService->refreshIncomingMedia(); // codec choices may have changed
 	}
 }
 
@@ -222,11 +229,11 @@ void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));
 	// Contacts' presence subscriptions end before the stack closes.
-	mPresence->friends().refresh();
+	mContacts->presence().refresh();
 	mProvisioning->cancel();
 	mAccountManager->stop();
 	// The camera is let go with the core.
-	video().stop();
+	mVideoService->stop();
 	mChat->files().stop();
 	stopSignalling();
 	mReachability.reset();
@@ -236,7 +243,7 @@ void Core::stop() {
 		mEngine.reset();
 	}
 	// The calls' ZRTP secrets are on disk before the core is off.
-	callSecurity().flush();
+	mCallSecurityService->flush();
 	mAccounts->clearAtStop();
 	mConfig->sync();
 	mChat->closeRooms();

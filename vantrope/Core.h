@@ -267,7 +267,8 @@ public:
 	std::shared_ptr<PresenceModel> getPresenceModel() const;
 	std::shared_ptr<PresenceNote> createPresenceNote(const std::string &content, const std::string &lang) const;
 
-	// Internal: for the library's own services.
+	// Internal: for the library's own classes. A service is handed the services it uses when the
+	// core makes it (Core.cpp); what it asks of the core itself is here.
 	// Reads what the configuration holds (accounts, credentials, directories); Factory::createCore calls it.
 	void load();
 	// Runs `task` in the network thread, unless the SIP services are closed by then.
@@ -282,30 +283,30 @@ public:
 	// Chat (chat/).
 	static constexpr int kComposingRefresh = 60; // seconds an "active" notice lasts
 	static constexpr int kComposingIdle = 15;    // seconds without typing before "idle"
-	internal::Store *chatStore() const { return mStore.get(); }
 	// Where work of other threads goes to be run by iterate(); any thread may post.
 	std::shared_ptr<internal::EventQueue> getEventQueue() const { return mEvents; }
+	// While the core is on; null when it is off.
 	internal::Store *store() const { return mStore.get(); }
-	internal::AccountRegistry &accountRegistry() { return *mRegistry; }
 	internal::Engine *engine() { return mEngine.get(); }
-	internal::AccountService &accounts() { return *mAccounts; }
-	internal::ChatService &chat() { return *mChat; }
-	internal::ContactService &contacts() { return *mContacts; }
-	internal::PresenceService &presence() { return *mPresence; }
+	// The account registry's answers: the account whose identity is `local`, and where a request of
+	// `account` (null: of none) to `toUri` goes.
 	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
 	internal::SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-	internal::CallService &calls();
-	internal::CallControlService &callControl();
-	internal::CallSecurityService &callSecurity();
-	internal::CallLogService &callLogs();
-	internal::ConferenceService &conferences();
-	internal::MeetingBook &meetings() const { return *mMeetings; }
-	internal::DeviceService &devices();
-	internal::SoundService &sound();
-	internal::VideoService &video();
 	// Where the store and the codecs folder lie: the application's data folder, else the
 	// configuration's; empty when neither is known.
 	std::string dataFolder() const;
+	// The way of a public class to its own service, through the core it holds weakly: an account to
+	// the accounts', a call to the calls', an account's call logs to the call logs', a room or a
+	// message to the chat's, a conference to the conferences', a contact or a list to the
+	// contacts', a meeting scheduler to the meetings (and to the rooms its invitations go in).
+	// No service uses them.
+	internal::AccountService &accounts() { return *mAccounts; }
+	internal::CallService &calls();
+	internal::CallLogService &callLogs();
+	internal::ChatService &chat() { return *mChat; }
+	internal::ConferenceService &conferences();
+	internal::ContactService &contacts() { return *mContacts; }
+	internal::MeetingBook &meetings() const { return *mMeetings; }
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);

@@ -14,6 +14,10 @@ class CallLog;
 class ChatMessage;
 class ChatRoom;
 
+namespace internal {
+struct EventLogAccess;
+}
+
 // One event of a chat room's history: a message, or a notice about the room. Asked twice while
 // someone holds it, an event is the same object.
 class EventLog {
@@ -46,7 +50,7 @@ public:
 	static unsigned filterOf(Type type);
 
 private:
-	friend class ChatRoom;
+	friend struct internal::EventLogAccess;
 	int64_t mStoreId = 0;
 	Type mType = Type::None;
 	time_t mTime = 0;

@@ -22,10 +22,8 @@ class PresenceModel;
 class Vcard;
 
 namespace internal {
-class CardDavBook;
-class SearchRun;
 struct FriendAccess;
-} // namespace internal
+}
 
 // What a contact's presence comes down to.
 enum class ConsolidatedPresence { Online = 0, Busy = 1, DoNotDisturb = 2, Offline = 3 };
@@ -120,9 +118,6 @@ public:
 
 private:
 	friend struct internal::FriendAccess;
-	friend class FriendList;
-	friend class internal::CardDavBook;
-	friend class internal::SearchRun;
 
 	// What a search compares, in lower case: made once per change of the contact, and kept for
 	// each of thousands of contacts, so nothing is held twice.

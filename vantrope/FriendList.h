@@ -20,7 +20,6 @@ class FriendList;
 
 namespace internal {
 class CardDavBook;
-class SearchRun;
 struct FriendListAccess;
 } // namespace internal
 
@@ -83,13 +82,12 @@ public:
 
 private:
 	friend struct internal::FriendListAccess;
-	friend class Friend;
-	friend class internal::CardDavBook;
-	friend class internal::SearchRun;
 
 	std::shared_ptr<Core> core() const { return mCore.lock(); }
 	static std::shared_ptr<FriendList> restored(const internal::Store::FriendListRecord &row, std::weak_ptr<Core> core);
-	void adoptStored(std::shared_ptr<Friend> contact);
+	// Takes a contact in, or lets it go, unannounced.
+	void adopt(std::shared_ptr<Friend> contact);
+	void drop(const std::shared_ptr<Friend> &contact);
 	internal::Store::FriendListRecord record() const;
 	void stored(int64_t id) { mStoreId = id; }
 	void forgetStored();
@@ -98,6 +96,7 @@ private:
 	void tellContacts(const std::list<std::shared_ptr<Friend>> &created,
 	                  const std::list<std::shared_ptr<Friend>> &updated,
 	                  const std::list<std::shared_ptr<Friend>> &removed);
+	void tellPresence(const std::list<std::shared_ptr<Friend>> &contacts);
 	// A contact of this list changed: kept, and written to the server of a CardDAV list.
 	void onFriendChanged(const std::shared_ptr<Friend> &contact);
 	// The list's own row changed.

@@ -18,7 +18,8 @@ class SearchResult;
 
 namespace internal {
 class SearchRun;
-}
+struct MagicSearchAccess;
+} // namespace internal
 namespace directory {
 class LdapClient;
 }
@@ -63,7 +64,7 @@ public:
 	void removeListener(const std::shared_ptr<MagicSearchListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class internal::SearchRun;
+	friend struct internal::MagicSearchAccess;
 	void deliver(std::list<std::shared_ptr<SearchResult>> results, const std::list<Source> &cut,
 	             const std::list<std::shared_ptr<RemoteContactDirectory>> &directoriesWithMore);
 	// The local sources' answer, before the directories': the search goes on.

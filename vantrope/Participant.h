@@ -13,6 +13,10 @@ namespace vantrope {
 class Address;
 class ParticipantDevice;
 
+namespace internal {
+struct ParticipantAccess;
+}
+
 // A member of a chat room or conference.
 class Participant {
 public:
@@ -31,8 +35,7 @@ public:
 	SecurityLevel getSecurityLevel() const { return mSecurity; }
 
 private:
-	friend class ChatRoom;
-	friend class Conference;
+	friend struct internal::ParticipantAccess;
 	std::shared_ptr<const Address> mAddress;
 	bool mAdmin;
 	Role mRole;

@@ -17,7 +17,8 @@ class Participant;
 class ParticipantDeviceListener;
 namespace internal {
 class VideoTarget;
-}
+struct ParticipantDeviceAccess;
+} // namespace internal
 
 // One device of a conference participant. In a local conference each call is
 // one participant with one device; the local user has its own.
@@ -54,12 +55,15 @@ public:
 	void removeListener(const std::shared_ptr<ParticipantDeviceListener> &listener) { mListeners.remove(listener); }
 
 private:
-	friend class Conference;
+	friend struct internal::ParticipantDeviceAccess;
 	// Change and tell the device's listeners; false when nothing changed.
 	bool setState(State state);
 	bool setMuted(bool muted);
 	bool setSpeaking(bool speaking);
 	bool setScreenSharing(bool enabled);
+	// Its listeners hear too whether its video is seen now, when that changed.
+	bool changeVideo(MediaDirection video);
+	void tellVideoAvailability();
 	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
 	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 

@@ -36,5 +36,5 @@ void AppTray::markAllRead() {
 		accounts->resetAllUnreadMessages();
 	}
 	if (auto &connection = mApp.getCoreModelConnection())
-		connection->postToModel([]() { emit CoreModel::getInstance()->unreadNotificationsChanged(); });
+		connection->postToModel([](CoreModel &model) { emit model.unreadNotificationsChanged(); });
 }

@@ -85,12 +85,21 @@ DesktopTools::~DesktopTools() {
 	// is given back when it comes, while the program still runs; at quit, the screen saver drops
 	// the inhibition of a program that leaves the bus.
 	if (mInhibitPending) {
-		auto *watcher = new QDBusPendingCallWatcher(mInhibitCall, QCoreApplication::instance());
-		QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [bus = mBus, watcher]() {
-			watcher->deleteLater();
-			QDBusPendingReply<uint> answer = *watcher;
+		const auto release = [bus = mBus](const QDBusPendingCall &call) {
+			QDBusPendingReply<uint> answer = call;
 			if (!answer.isError()) releaseInhibition(bus, answer.value());
-		});
+		};
+		auto *watcher = new QDBusPendingCallWatcher(mInhibitCall, QCoreApplication::instance());
+		// An answer already in was announced to this object's own watcher only, which goes with it.
+		if (watcher->isFinished()) {
+			release(*watcher);
+			delete watcher;
+		} else {
+			QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [release, watcher]() {
+				watcher->deleteLater();
+				release(*watcher);
+			});
+		}
 	}
 	setScreenSaverStatus(true);
 	uninhibit();

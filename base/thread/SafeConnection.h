@@ -64,9 +64,11 @@ public:
 		unlock();
 	}
 
-	// Runs `job` in the Model's thread: at once when called from that thread.
+	// Runs `job` in the Model's thread: at once when called from that thread. A job that takes
+	// the Model is handed it there.
 	template <class Job> void postToModel(Job job) { post(&SafeConnection::mModelEnd, std::move(job)); }
-	// Runs `job` in the Core's thread: at once when called from that thread.
+	// Runs `job` in the Core's thread: at once when called from that thread. A job that takes the
+	// Core is handed it there, so it needs to capture nothing of it.
 	template <class Job> void postToCore(Job job) { post(&SafeConnection::mCoreEnd, std::move(job)); }
 	// For a handler in the Model's thread, which holds the connection weakly: the Core may be
 	// going away in its own thread meanwhile, and then there is no one to post to.
@@ -119,8 +121,13 @@ private:
 		}
 		// Both ends are locked, so the target cannot change until the wrapper unlocks.
 		T *target = (this->*end).get();
-		auto wrapper = [self = std::move(self), job = std::move(job)]() mutable {
-			job();
+		auto wrapper = [self = std::move(self), target, job = std::move(job)]() mutable {
+			if constexpr (std::is_invocable_v<Job &, T &>) {
+				job(*target);
+			} else {
+				static_cast<void>(target);
+				job();
+			}
 			self->unlock();
 		};
 		QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, std::move(wrapper)), Qt::AutoConnection);

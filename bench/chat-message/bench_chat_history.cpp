@@ -58,7 +58,7 @@ template <class Sender, class Signal, class Start> double timeUntil(Sender *send
 void fillRoom() {
 	inSipThread([]() {
 		auto room = bench::basicRoom(CoreModel::getInstance()->getCore(), gPeerAddress);
-		auto *store = CoreModel::getInstance()->getCore()->chatStore();
+		auto *store = CoreModel::getInstance()->getCore()->store();
 		const int64_t roomId = store->rooms().back().id;
 		for (int i = 0; i < kMessages; ++i) {
 			vantrope::internal::Store::Message row;

@@ -259,7 +259,7 @@ bool fillConversation() {
 	bench::inSipThread([&core]() {
 		auto sip = CoreModel::getInstance()->getCore();
 		auto room = bench::basicRoom(sip, gPeerAddress);
-		auto *store = sip->chatStore();
+		auto *store = sip->store();
 		if (!room || !store) return;
 		const int64_t roomId = store->rooms().back().id;
 		for (int i = 0; i < gMessages; ++i) {

@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
 	params->enableChat(true);
 	params->getChatParams()->setBackend(ChatParams::Backend::Basic);
 	auto room = core->createChatRoom(params, {Factory::get()->createAddress("sip:bob@example.org")});
-	auto *store = core->chatStore();
+	auto *store = core->store();
 	const int64_t roomId = store->rooms().back().id;
 	QElapsedTimer timer;
 	timer.start();

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,6 +10,7 @@
 #include "core/GuiThread.h"
 #include "core/StyleLookup.h"
 #include "core/ValueMaps.h"
+#include "core/account/AccountCoreBridge.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
@@ -139,9 +141,119 @@ void AccountCore::readDialPlans(const std::shared_ptr<vantrope::Account> &accoun
 AccountCore::~AccountCore() {
 	Thread::checkMainThread("~" + getClassName());
 	if (mAccountModel) emit mAccountModel->removeListener();
+	mBridge.reset();
 	mCoreModelConnection.reset();
 	mAccountModelConnection.reset();
 	mAccountModel.reset();
+}
+
+//--------------------------------------------------------------------------------------------------
+// The road to the model: requests go there, its answers come back through the bridge
+
+void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
+	mAccountModelConnection = SafeConnection<AccountCore, AccountModel>::create(me, mAccountModel);
+	mCoreModelConnection = SafeConnection<AccountCore, CoreModel>::create(me, CoreModel::getInstance());
+	// The list is fixed at construction: a copy of it serves the SIP thread.
+	mBridge = makeBridge<AccountCoreBridge>(mAccountModelConnection.toWeakRef(), mAccountModel, mDialPlans);
+	AccountCoreBridge::connectModels(mBridge, *mAccountModelConnection, *mCoreModelConnection);
+	connectRequests();
+}
+
+void AccountCore::connectRequests() {
+	auto *connection = mAccountModelConnection.get();
+	// A request that only sets a value of the model is handed the model.
+	const auto toModel = [connection](auto job) { connection->postToModel(std::move(job)); };
+	connection->connectCoreSignal(&AccountCore::lSetPictureUri, [toModel](QString uri) {
+		toModel([uri](AccountModel &model) { model.setPictureUri(uri); });
+	});
+	connection->connectCoreSignal(&AccountCore::lSetDefaultAccount,
+	                              [toModel]() { toModel([](AccountModel &model) { model.setDefault(); }); });
+	connection->connectCoreSignal(&AccountCore::lResetMissedCalls,
+	                              [toModel]() { toModel([](AccountModel &model) { model.resetMissedCallsCount(); }); });
+	connection->connectCoreSignal(&AccountCore::lResetUnreadMessages, [this]() {
+		toBridge(mAccountModelConnection, mBridge, [](AccountCoreBridge &bridge) { bridge.resetUnreadMessages(); });
+	});
+	connection->connectCoreSignal(&AccountCore::lRefreshNotifications, [toModel]() {
+		toModel([](AccountModel &model) { model.refreshUnreadNotifications(); });
+	});
+	connection->connectCoreSignal(&AccountCore::lSetDisplayName, [toModel](QString name) {
+		toModel([name](AccountModel &model) { model.setDisplayName(name); });
+	});
+	connection->connectCoreSignal(&AccountCore::lSetDialPlan, [this, toModel](QVariantMap dialPlan) {
+		const int position = static_cast<int>(mDialPlans.indexOf(dialPlan));
+		// A map that is no entry of the list names no dial plan: nothing to ask.
+		if (position < 0) {
+			qCWarning(lcAccount).noquote() << log("Unknown dial plan") << dialPlan;
+			return;
+		}
+		toModel([position](AccountModel &model) { model.setDialPlan(position - 1); });
+	});
+	connection->connectCoreSignal(&AccountCore::lSetRegisterEnabled, [toModel](bool enabled) {
+		toModel([enabled](AccountModel &model) { model.setRegisterEnabled(enabled); });
+	});
+	connection->connectCoreSignal(&AccountCore::lSetNotificationsAllowed, [toModel](bool value) {
+		toModel([value](AccountModel &model) { model.setNotificationsAllowed(value); });
+	});
+	connection->connectCoreSignal(
+	    &AccountCore::lSetPresence, [this](VantropeEnums::Presence presence, bool userInitiated, bool resetToAuto) {
+		    toBridge(mAccountModelConnection, mBridge,
+		             [presence, userInitiated, resetToAuto, note = mPresenceNote,
+		              identity = mIdentityAddress](AccountCoreBridge &bridge) {
+			             bridge.setPresence(presence, userInitiated, resetToAuto, note, identity);
+		             });
+	    });
+	connection->connectCoreSignal(
+	    &AccountCore::lResetToAutomaticPresence, [this](bool userInitiated, bool resetToAuto) {
+		    toBridge(mAccountModelConnection, mBridge,
+		             [userInitiated, resetToAuto, note = mPresenceNote](AccountCoreBridge &bridge) {
+			             bridge.resetToAutomaticPresence(userInitiated, resetToAuto, note);
+		             });
+	    });
+}
+
+//--------------------------------------------------------------------------------------------------
+// Save, undo and removal
+
+void AccountCore::save() {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (!mAccountModel || !mAccountModelConnection) return;
+	toBridge(mAccountModelConnection, mBridge,
+	         [snapshot = mSettings, generation = mEditGeneration](AccountCoreBridge &bridge) {
+		         bridge.save(snapshot, generation);
+	         });
+}
+
+void AccountCore::onSaved(quint64 generation, int refused) {
+	// Edited meanwhile: those edits are not saved yet and stay on screen.
+	if (generation != mEditGeneration) return;
+	// A refused value was not saved: the page must not report success.
+	setIsSaved(refused == 0);
+	undo();
+}
+
+void AccountCore::undo() {
+	if (!mAccountModel || !mAccountModelConnection) return;
+	// What the object holds is read here; the SIP thread fills its own copy.
+	toBridge(mAccountModelConnection, mBridge, [unreadNotifications = mUnreadNotifications](AccountCoreBridge &bridge) {
+		bridge.undo(unreadNotifications);
+	});
+}
+
+void AccountCore::applyUndo(const AccountSettings &settings, int unreadNotifications, int missedCalls,
+                            int unreadMessages) {
+	setUnreadNotifications(unreadNotifications);
+	setUnreadCallNotifications(missedCalls);
+	setUnreadMessageNotifications(unreadMessages);
+	AccountFields::apply(*this, settings);
+}
+
+void AccountCore::removeAccount() {
+	if (!mAccountModelConnection) return;
+	mAccountModelConnection->postToModel([](AccountModel &model) { model.removeAccount(true); });
+}
+
+void AccountCore::resetToAutomaticPresence() {
+	emit lResetToAutomaticPresence(false, true);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -183,6 +295,22 @@ void AccountCore::setVoicemailCount(int count) {
 
 void AccountCore::setShowMwi(bool show) {
 	if (mShowMwi == show) return;
+	mShowMwi = show;
+	emit showMwiChanged();
+}
+
+void AccountCore::applyPresence(VantropeEnums::Presence presence, bool userInitiated) {
+	mExplicitPresence = userInitiated ? presence : VantropeEnums::Presence::Undefined;
+	mPresence = presence;
+	emit presenceChanged();
+}
+
+void AccountCore::applyVoicemailCount(int count) {
+	mVoicemailCount = count;
+	emit voicemailCountChanged();
+}
+
+void AccountCore::applyShowMwi(bool show) {
 	mShowMwi = show;
 	emit showMwiChanged();
 }

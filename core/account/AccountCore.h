@@ -20,6 +20,7 @@ namespace vantrope {
 class Account;
 enum class RegistrationState;
 } // namespace vantrope
+class AccountCoreBridge;
 class AccountModel;
 class CoreModel;
 template <class A, class B> class SafeConnection;
@@ -193,6 +194,17 @@ public:
 	void updateRegisterEnabled(bool enabled);
 	void updateNotificationsAllowed(bool allowed);
 
+	// What the bridge's jobs hand over, in this thread.
+	// The presence the model now has, the user's own choice when `userInitiated`.
+	void applyPresence(VantropeEnums::Presence presence, bool userInitiated);
+	// Told on every report, also of an unchanged value.
+	void applyVoicemailCount(int count);
+	void applyShowMwi(bool show);
+	// The save of the edits of `generation` is written, `refused` of its values refused.
+	void onSaved(quint64 generation, int refused);
+	// What undo read back, with the unread count the object had when it asked.
+	void applyUndo(const AccountSettings &settings, int unreadNotifications, int missedCalls, int unreadMessages);
+
 signals:
 	void voicemailCountChanged();
 	void showMwiChanged();
@@ -257,8 +269,7 @@ private:
 		emit(this->*changed)();
 	}
 	void readDialPlans(const std::shared_ptr<vantrope::Account> &account);
-	// The bridge to the model (AccountCoreBridge.cpp).
-	template <class Arg, class Apply> void relayModel(void (AccountModel::*signal)(Arg), Apply apply);
+	// The `l` signals, each posted to the model or to the bridge.
 	void connectRequests();
 
 	QString mContactAddress;
@@ -291,6 +302,7 @@ private:
 	std::shared_ptr<AccountModel> mAccountModel;
 	QSharedPointer<SafeConnection<AccountCore, AccountModel>> mAccountModelConnection;
 	QSharedPointer<SafeConnection<AccountCore, CoreModel>> mCoreModelConnection;
+	std::shared_ptr<AccountCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,11 +1,10 @@
-// The road between an account object (GUI thread) and its account model (SIP
-// thread): the requests that go to the model, the model's answers that come
-// back, and the exchanges of save, undo and removal.
-#include "core/account/AccountCore.h"
+#include "core/account/AccountCoreBridge.h"
 
 #include "base/LogCategories.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
+#include "core/account/AccountCore.h"
+#include "core/account/AccountFields.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/ChatRoom.h"
@@ -13,220 +12,168 @@
 
 #include <functional>
 
-namespace {
-// The SIP-thread side of the links holds the connection weakly: the object may be
-// going away in the GUI thread meanwhile, and then the connection refuses the post.
-using ModelConnection = SafeConnection<AccountCore, AccountModel>;
-template <class Job> void toCore(const QWeakPointer<ModelConnection> &weak, Job job) {
-	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
-}
-} // namespace
-
-// A model signal carried to the object: its value is copied in the SIP thread and `apply` runs in the GUI thread.
-template <class Arg, class Apply> void AccountCore::relayModel(void (AccountModel::*signal)(Arg), Apply apply) {
-	QWeakPointer<ModelConnection> weak = mAccountModelConnection;
-	mAccountModelConnection->connectModelSignal(signal, [this, weak, apply](Arg value) {
-		toCore(weak, [this, apply, value]() { std::invoke(apply, this, value); });
-	});
+// Its lines are the account object's: they keep its name.
+QString AccountCoreBridge::getClassName() const {
+	return QStringLiteral("AccountCore");
 }
 
-void AccountCore::setSelf(QSharedPointer<AccountCore> me) {
-	mAccountModelConnection = ModelConnection::create(me, mAccountModel);
-	auto connection = mAccountModelConnection;
-	QWeakPointer<ModelConnection> weak = connection;
-	connection->connectModelSignal(
-	    &AccountModel::registrationStateChanged, [this, weak](std::shared_ptr<vantrope::Account> account,
-	                                                          vantrope::RegistrationState state, std::string message) {
-		    toCore(weak, [this, account, state, message]() { onRegistrationStateChanged(account, state, message); });
-	    });
-	connection->connectModelSignal(
-	    &AccountModel::conferenceInformationUpdated,
-	    [this, weak](std::shared_ptr<vantrope::Account>, std::list<std::shared_ptr<vantrope::ConferenceInfo>>) {
-		    toCore(weak, [this]() { emit conferenceInformationUpdated(); });
-	    });
-	relayModel(&AccountModel::defaultAccountChanged, &AccountCore::setIsDefaultAccount);
-	relayModel(&AccountModel::pictureUriChanged, &AccountCore::updatePictureUri);
-	connection->connectModelSignal(&AccountModel::unreadNotificationsChanged, [this, weak](int messages, int calls) {
-		toCore(weak, [this, messages, calls]() {
-			setUnreadNotifications(messages + calls);
-			setUnreadCallNotifications(calls);
-			setUnreadMessageNotifications(messages);
+AccountCoreBridge::AccountCoreBridge(QWeakPointer<Connection> connection, std::weak_ptr<AccountModel> model,
+                                     QVariantList dialPlans) :
+    Bridge(std::move(connection)),
+    mModel(std::move(model)), mDialPlans(std::move(dialPlans)) {}
+
+AccountCoreBridge::~AccountCoreBridge() = default;
+
+void AccountCoreBridge::connectModels(const std::shared_ptr<AccountCoreBridge> &bridge, Connection &connection,
+                                      SafeConnection<AccountCore, CoreModel> &coreConnection) {
+	const auto on = [&](auto signal, auto handler) {
+		connection.connectModelSignal(signal, onBridge(bridge, handler));
+	};
+	// A value of the model, copied here, for `apply` of the account object in the GUI thread.
+	const auto pass = [&](auto signal, auto apply) {
+		on(signal, [apply](AccountCoreBridge &self, const auto &value) {
+			self.toCore([apply, value](AccountCore &core) { std::invoke(apply, core, value); });
 		});
-	});
-	relayModel(&AccountModel::displayNameChanged, &AccountCore::updateDisplayName);
-	// The list is fixed at construction: a copy of it serves the SIP thread.
-	connection->connectModelSignal(&AccountModel::dialPlanChanged, [this, weak, dialPlans = mDialPlans](int index) {
-		const QVariantMap entry = dialPlans.value(index + 1).toMap();
-		toCore(weak, [this, entry]() { updateDialPlan(entry); });
-	});
-	relayModel(&AccountModel::registerEnabledChanged, &AccountCore::updateRegisterEnabled);
-	relayModel(&AccountModel::notificationsAllowedChanged, &AccountCore::updateNotificationsAllowed);
-	relayModel(&AccountModel::mwiServerAddressChanged, &AccountCore::updateMwiServerAddress);
-	relayModel(&AccountModel::voicemailAddressChanged, &AccountCore::updateVoicemailAddress);
-	connection->connectModelSignal(&AccountModel::transportChanged, [this, weak](vantrope::TransportType type) {
-		const int number = static_cast<int>(type);
-		toCore(weak, [this, number]() {
-			updateTransport(VantropeEnums::transportTypeToString(static_cast<VantropeEnums::TransportType>(number)));
-		});
-	});
-	relayModel(&AccountModel::registrarUriChanged, &AccountCore::updateRegistrarUri);
-	relayModel(&AccountModel::outboundProxyUriChanged, &AccountCore::updateOutboundProxyUri);
-	relayModel(&AccountModel::stunServerChanged, &AccountCore::updateStunServer);
-	relayModel(&AccountModel::iceEnabledChanged, &AccountCore::updateIceEnabled);
-	relayModel(&AccountModel::avpfEnabledChanged, &AccountCore::updateAvpfEnabled);
-	relayModel(&AccountModel::bundleModeEnabledChanged, &AccountCore::updateBundleModeEnabled);
-	relayModel(&AccountModel::expireChanged, &AccountCore::updateExpire);
-	relayModel(&AccountModel::conferenceFactoryAddressChanged, &AccountCore::updateConferenceFactoryAddress);
-	relayModel(&AccountModel::audioVideoConferenceFactoryAddressChanged,
-	           &AccountCore::updateAudioVideoConferenceFactoryAddress);
-	relayModel(&AccountModel::vexaServerUrlChanged, &AccountCore::updateVexaServerUrl);
-	relayModel(&AccountModel::ccmpServerUrlChanged, &AccountCore::updateCcmpServerUrl);
-	connection->connectModelSignal(&AccountModel::removed,
-	                               [this, weak]() { toCore(weak, [this]() { emit removed(); }); });
-	connection->connectModelSignal(
-	    &AccountModel::presenceChanged, [this, weak](VantropeEnums::Presence presence, bool userInitiated) {
-		    toCore(weak, [this, presence, userInitiated]() {
-			    mExplicitPresence = userInitiated ? presence : VantropeEnums::Presence::Undefined;
-			    mPresence = presence;
-			    emit presenceChanged();
-		    });
-	    });
-	connectRequests();
-	connection->connectModelSignal(&AccountModel::voicemailCountChanged, [this, weak](int count) {
-		toCore(weak, [this, count]() {
-			mVoicemailCount = count;
-			emit voicemailCountChanged();
-		});
-	});
-	connection->connectModelSignal(&AccountModel::showMwiChanged, [this, weak](bool show) {
-		toCore(weak, [this, show]() {
-			mShowMwi = show;
-			emit showMwiChanged();
-		});
-	});
+	};
+	on(&AccountModel::registrationStateChanged, &AccountCoreBridge::onRegistrationStateChanged);
+	on(&AccountModel::conferenceInformationUpdated, &AccountCoreBridge::onConferenceInformationUpdated);
+	pass(&AccountModel::defaultAccountChanged, &AccountCore::setIsDefaultAccount);
+	pass(&AccountModel::pictureUriChanged, &AccountCore::updatePictureUri);
+	on(&AccountModel::unreadNotificationsChanged, &AccountCoreBridge::onUnreadNotificationsChanged);
+	pass(&AccountModel::displayNameChanged, &AccountCore::updateDisplayName);
+	on(&AccountModel::dialPlanChanged, &AccountCoreBridge::onDialPlanChanged);
+	pass(&AccountModel::registerEnabledChanged, &AccountCore::updateRegisterEnabled);
+	pass(&AccountModel::notificationsAllowedChanged, &AccountCore::updateNotificationsAllowed);
+	pass(&AccountModel::mwiServerAddressChanged, &AccountCore::updateMwiServerAddress);
+	pass(&AccountModel::voicemailAddressChanged, &AccountCore::updateVoicemailAddress);
+	on(&AccountModel::transportChanged, &AccountCoreBridge::onTransportChanged);
+	pass(&AccountModel::registrarUriChanged, &AccountCore::updateRegistrarUri);
+	pass(&AccountModel::outboundProxyUriChanged, &AccountCore::updateOutboundProxyUri);
+	pass(&AccountModel::stunServerChanged, &AccountCore::updateStunServer);
+	pass(&AccountModel::iceEnabledChanged, &AccountCore::updateIceEnabled);
+	pass(&AccountModel::avpfEnabledChanged, &AccountCore::updateAvpfEnabled);
+	pass(&AccountModel::bundleModeEnabledChanged, &AccountCore::updateBundleModeEnabled);
+	pass(&AccountModel::expireChanged, &AccountCore::updateExpire);
+	pass(&AccountModel::conferenceFactoryAddressChanged, &AccountCore::updateConferenceFactoryAddress);
+	pass(&AccountModel::audioVideoConferenceFactoryAddressChanged,
+	     &AccountCore::updateAudioVideoConferenceFactoryAddress);
+	pass(&AccountModel::vexaServerUrlChanged, &AccountCore::updateVexaServerUrl);
+	pass(&AccountModel::ccmpServerUrlChanged, &AccountCore::updateCcmpServerUrl);
+	on(&AccountModel::removed, &AccountCoreBridge::onRemoved);
+	on(&AccountModel::presenceChanged, &AccountCoreBridge::onPresenceChanged);
+	on(&AccountModel::voicemailCountChanged, &AccountCoreBridge::onVoicemailCountChanged);
+	on(&AccountModel::showMwiChanged, &AccountCoreBridge::onShowMwiChanged);
 	// Towards the edit setter: the value is the model's already, so this changes nothing more.
-	relayModel(&AccountModel::voicemailAddressChanged, &AccountCore::setVoicemailAddress);
-
-	mCoreModelConnection = SafeConnection<AccountCore, CoreModel>::create(me, CoreModel::getInstance());
-	std::weak_ptr<AccountModel> model = mAccountModel;
-	mCoreModelConnection->connectModelSignal(&CoreModel::messageReadInChatRoom,
-	                                         [model](const std::shared_ptr<vantrope::ChatRoom> &) {
-		                                         if (auto alive = model.lock()) alive->refreshUnreadNotifications();
-	                                         });
-	connection->connectModelSignal(&AccountModel::setValueFailed, [this, weak](QString error) {
-		toCore(weak, [this, error]() { emit setValueFailed(error); });
-	});
-}
-
-void AccountCore::connectRequests() {
-	auto connection = mAccountModelConnection;
-	connection->connectCoreSignal(&AccountCore::lSetPictureUri, [this](QString uri) {
-		mAccountModelConnection->postToModel([this, uri]() { mAccountModel->setPictureUri(uri); });
-	});
-	connection->connectCoreSignal(&AccountCore::lSetDefaultAccount, [this]() {
-		mAccountModelConnection->postToModel([this]() { mAccountModel->setDefault(); });
-	});
-	connection->connectCoreSignal(&AccountCore::lResetMissedCalls, [this]() {
-		mAccountModelConnection->postToModel([this]() { mAccountModel->resetMissedCallsCount(); });
-	});
-	connection->connectCoreSignal(&AccountCore::lResetUnreadMessages, [this]() {
-		mAccountModelConnection->postToModel([this]() {
-			for (const auto &room : mAccountModel->getChatRooms())
-				room->markAsRead();
-		});
-	});
-	connection->connectCoreSignal(&AccountCore::lRefreshNotifications, [this]() {
-		mAccountModelConnection->postToModel([this]() { mAccountModel->refreshUnreadNotifications(); });
-	});
-	connection->connectCoreSignal(&AccountCore::lSetDisplayName, [this](QString name) {
-		mAccountModelConnection->postToModel([this, name]() { mAccountModel->setDisplayName(name); });
-	});
-	connection->connectCoreSignal(&AccountCore::lSetDialPlan, [this](QVariantMap dialPlan) {
-		const int position = static_cast<int>(mDialPlans.indexOf(dialPlan));
-		// A map that is no entry of the list names no dial plan: nothing to ask.
-		if (position < 0) {
-			qCWarning(lcAccount).noquote() << log("Unknown dial plan") << dialPlan;
-			return;
-		}
-		mAccountModelConnection->postToModel([this, position]() { mAccountModel->setDialPlan(position - 1); });
-	});
-	connection->connectCoreSignal(&AccountCore::lSetRegisterEnabled, [this](bool enabled) {
-		mAccountModelConnection->postToModel([this, enabled]() { mAccountModel->setRegisterEnabled(enabled); });
-	});
-	connection->connectCoreSignal(&AccountCore::lSetNotificationsAllowed, [this](bool value) {
-		mAccountModelConnection->postToModel([this, value]() { mAccountModel->setNotificationsAllowed(value); });
-	});
-	connection->connectCoreSignal(
-	    &AccountCore::lSetPresence, [this](VantropeEnums::Presence presence, bool userInitiated, bool resetToAuto) {
-		    const QString note = mPresenceNote;
-		    mAccountModelConnection->postToModel([this, presence, userInitiated, resetToAuto, note]() {
-			    qCInfo(lcAccount).noquote() << log("Set presence for account") << mIdentityAddress << presence;
-			    mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
-		    });
-	    });
-	connection->connectCoreSignal(
-	    &AccountCore::lResetToAutomaticPresence, [this](bool userInitiated, bool resetToAuto) {
-		    const QString note = mPresenceNote;
-		    mAccountModelConnection->postToModel([this, userInitiated, resetToAuto, note]() {
-			    auto core = CoreModel::getInstance()->getCore();
-			    if (!core) return;
-			    const auto presence =
-			        core->getCallsNb() != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
-			    mAccountModel->setPresence(presence, userInitiated, resetToAuto, note);
-		    });
-	    });
+	pass(&AccountModel::voicemailAddressChanged, &AccountCore::setVoicemailAddress);
+	coreConnection.connectModelSignal(&CoreModel::messageReadInChatRoom,
+	                                  onBridge(bridge, &AccountCoreBridge::onMessageReadInChatRoom));
+	on(&AccountModel::setValueFailed, &AccountCoreBridge::onSetValueFailed);
 }
 
 //--------------------------------------------------------------------------------------------------
-// Save, undo and removal
+// What the models say
 
-void AccountCore::save() {
-	Thread::checkMainThread(log(Q_FUNC_INFO));
-	if (!mAccountModel || !mAccountModelConnection) return;
-	const AccountSettings snapshot = mSettings;
-	const quint64 generation = mEditGeneration;
-	mAccountModelConnection->postToModel([this, snapshot, generation]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		// Refusals come while the values are written, in this thread.
-		int refused = 0;
-		const auto counting = QObject::connect(mAccountModel.get(), &AccountModel::setValueFailed, mAccountModel.get(),
-		                                       [&refused]() { ++refused; });
-		AccountFields::writeIntoModel(snapshot, *mAccountModel);
-		QObject::disconnect(counting);
-		mAccountModelConnection->postToCore([this, generation, refused]() {
-			// Edited meanwhile: those edits are not saved yet and stay on screen.
-			if (generation != mEditGeneration) return;
-			// A refused value was not saved: the page must not report success.
-			setIsSaved(refused == 0);
-			undo();
-		});
+void AccountCoreBridge::onRegistrationStateChanged(const std::shared_ptr<vantrope::Account> &account,
+                                                   vantrope::RegistrationState state, const std::string &message) {
+	toCore([account, state, message](AccountCore &core) { core.onRegistrationStateChanged(account, state, message); });
+}
+
+void AccountCoreBridge::onConferenceInformationUpdated(const std::shared_ptr<vantrope::Account> &,
+                                                       const std::list<std::shared_ptr<vantrope::ConferenceInfo>> &) {
+	toCore([](AccountCore &core) { emit core.conferenceInformationUpdated(); });
+}
+
+void AccountCoreBridge::onUnreadNotificationsChanged(int messages, int calls) {
+	toCore([messages, calls](AccountCore &core) {
+		core.setUnreadNotifications(messages + calls);
+		core.setUnreadCallNotifications(calls);
+		core.setUnreadMessageNotifications(messages);
 	});
 }
 
-void AccountCore::undo() {
-	if (!mAccountModel || !mAccountModelConnection) return;
-	// What the object holds is read here; the SIP thread fills its own copy.
-	const int unreadNotifications = mUnreadNotifications;
-	mAccountModelConnection->postToModel([this, unreadNotifications]() {
-		AccountSettings settings;
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		AccountFields::readFromModel(settings, *mAccountModel);
-		const int missedCalls = mAccountModel->getMissedCallsCount();
-		const int unreadMessages = mAccountModel->getUnreadMessagesCount();
-		mAccountModelConnection->postToCore([this, settings, unreadNotifications, missedCalls, unreadMessages]() {
-			setUnreadNotifications(unreadNotifications);
-			setUnreadCallNotifications(missedCalls);
-			setUnreadMessageNotifications(unreadMessages);
-			AccountFields::apply(*this, settings);
-		});
+void AccountCoreBridge::onDialPlanChanged(int index) {
+	const QVariantMap entry = mDialPlans.value(index + 1).toMap();
+	toCore([entry](AccountCore &core) { core.updateDialPlan(entry); });
+}
+
+void AccountCoreBridge::onTransportChanged(vantrope::TransportType type) {
+	const int number = static_cast<int>(type);
+	toCore([number](AccountCore &core) {
+		core.updateTransport(VantropeEnums::transportTypeToString(static_cast<VantropeEnums::TransportType>(number)));
 	});
 }
 
-void AccountCore::removeAccount() {
-	if (!mAccountModelConnection) return;
-	mAccountModelConnection->postToModel([this]() { mAccountModel->removeAccount(true); });
+void AccountCoreBridge::onRemoved() {
+	toCore([](AccountCore &core) { emit core.removed(); });
 }
 
-void AccountCore::resetToAutomaticPresence() {
-	emit lResetToAutomaticPresence(false, true);
+void AccountCoreBridge::onPresenceChanged(VantropeEnums::Presence presence, bool userInitiated) {
+	toCore([presence, userInitiated](AccountCore &core) { core.applyPresence(presence, userInitiated); });
+}
+
+void AccountCoreBridge::onVoicemailCountChanged(int count) {
+	toCore([count](AccountCore &core) { core.applyVoicemailCount(count); });
+}
+
+void AccountCoreBridge::onShowMwiChanged(bool show) {
+	toCore([show](AccountCore &core) { core.applyShowMwi(show); });
+}
+
+void AccountCoreBridge::onSetValueFailed(const QString &error) {
+	toCore([error](AccountCore &core) { emit core.setValueFailed(error); });
+}
+
+void AccountCoreBridge::onMessageReadInChatRoom(const std::shared_ptr<vantrope::ChatRoom> &) {
+	if (auto model = mModel.lock()) model->refreshUnreadNotifications();
+}
+
+//--------------------------------------------------------------------------------------------------
+// Requests
+
+void AccountCoreBridge::resetUnreadMessages() {
+	if (auto model = mModel.lock())
+		for (const auto &room : model->getChatRooms())
+			room->markAsRead();
+}
+
+void AccountCoreBridge::setPresence(VantropeEnums::Presence presence, bool userInitiated, bool resetToAuto,
+                                    const QString &note, const QString &identity) {
+	auto model = mModel.lock();
+	if (!model) return;
+	qCInfo(lcAccount).noquote() << log("Set presence for account") << identity << presence;
+	model->setPresence(presence, userInitiated, resetToAuto, note);
+}
+
+void AccountCoreBridge::resetToAutomaticPresence(bool userInitiated, bool resetToAuto, const QString &note) {
+	auto model = mModel.lock();
+	auto core = CoreModel::getInstance()->getCore();
+	if (!model || !core) return;
+	const auto presence = core->getCallsNb() != 0 ? VantropeEnums::Presence::Busy : VantropeEnums::Presence::Online;
+	model->setPresence(presence, userInitiated, resetToAuto, note);
+}
+
+void AccountCoreBridge::save(const AccountSettings &snapshot, quint64 generation) {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	auto model = mModel.lock();
+	if (!model) return;
+	// Refusals come while the values are written, in this thread.
+	int refused = 0;
+	const auto counting =
+	    QObject::connect(model.get(), &AccountModel::setValueFailed, model.get(), [&refused]() { ++refused; });
+	AccountFields::writeIntoModel(snapshot, *model);
+	QObject::disconnect(counting);
+	toCore([generation, refused](AccountCore &core) { core.onSaved(generation, refused); });
+}
+
+void AccountCoreBridge::undo(int unreadNotifications) {
+	Thread::checkSipThread(log(Q_FUNC_INFO));
+	auto model = mModel.lock();
+	if (!model) return;
+	AccountSettings settings;
+	AccountFields::readFromModel(settings, *model);
+	const int missedCalls = model->getMissedCallsCount();
+	const int unreadMessages = model->getUnreadMessagesCount();
+	toCore([settings, unreadNotifications, missedCalls, unreadMessages](AccountCore &core) {
+		core.applyUndo(settings, unreadNotifications, missedCalls, unreadMessages);
+	});
 }

@@ -13,21 +13,20 @@
 #include <memory>
 #include <string>
 
-class AccountDeviceModel;
+class AccountDeviceListBridge;
 class AccountManagerServicesModel;
+class AccountModel;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
 class AccountDevice;
-class AccountManagerServicesRequest;
-class Address;
-class Dictionary;
 } // namespace vantrope
 
 // The devices the account-manager service has registered for one account, in
-// the GUI thread. The requests go through a services model of the list's own
-// in the SIP thread. Every request carries the account it was made for, and an
-// answer for an account the list no longer shows is dropped.
+// the GUI thread. The requests go through a services model of the list's own,
+// which its bridge (AccountDeviceListBridge) keeps in the SIP thread. Every
+// request carries the account it was made for, and an answer for an account
+// the list no longer shows is dropped.
 class AccountDeviceList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -43,12 +42,20 @@ public:
 	// Asks the service to delete a device shown in this list.
 	void deleteDevice(AccountDeviceGui *device);
 	void setDevices(QList<QSharedPointer<AccountDeviceCore>> devices);
-	// SIP thread.
-	QList<QSharedPointer<AccountDeviceCore>>
+	// SIP thread: one device object per library device.
+	static QList<QSharedPointer<AccountDeviceCore>>
 	buildDevices(const std::list<std::shared_ptr<vantrope::AccountDevice>> &devices);
 	bool isReady() const { return mReady; }
-	// Set once ready; used in the SIP thread only.
+	// Set once ready; its calls belong to the SIP thread.
 	const std::shared_ptr<AccountManagerServicesModel> &getServicesModel() const { return mServicesModel; }
+
+	// What the bridge's jobs hand over, in this thread.
+	// The services model, made in the SIP thread: the list is ready.
+	void connectServicesModel(const std::shared_ptr<AccountManagerServicesModel> &model);
+	// Whether `account` (its model) is the account the list shows.
+	bool showsAccount(const std::shared_ptr<AccountModel> &account) const;
+	// A refused request; a refused device list says so.
+	void reportRequestError(const QString &message, bool devicesList);
 
 	// A new handle over the row's device on every call.
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -59,23 +66,6 @@ signals:
 	void requestError(QString errorMessage = QString());
 
 private:
-	using Request = std::shared_ptr<const vantrope::AccountManagerServicesRequest>;
-
-	// SIP thread.
-	void createServicesModel();
-	void requestDevicesInModel(const QSharedPointer<AccountCore> &account);
-	void deleteDeviceInModel(const QSharedPointer<AccountCore> &account,
-	                         const std::shared_ptr<AccountDeviceModel> &device);
-	void onDevicesListFetched(const Request &request,
-	                          const std::list<std::shared_ptr<vantrope::AccountDevice>> &devicesList);
-	void onRequestSuccessfull(const Request &request);
-	void onRequestError(const Request &request, const std::string &errorMessage);
-	// Runs `job` in the GUI thread when the account the current request was made for is still the list's.
-	template <class Job> void postForRequestedAccount(Job job);
-	static std::shared_ptr<const vantrope::Address> identityOf(const QSharedPointer<AccountCore> &account);
-
-	// GUI thread.
-	void connectServicesModel(const std::shared_ptr<AccountManagerServicesModel> &model);
 	void postDevicesRequest();
 	void postDeletion(QPointer<AccountDeviceCore> device);
 
@@ -85,10 +75,9 @@ private:
 	std::shared_ptr<AccountManagerServicesModel> mServicesModel;
 	QSharedPointer<SafeConnection<AccountDeviceList, AccountManagerServicesModel>> mServicesConnection;
 	QSharedPointer<SafeConnection<AccountDeviceList, CoreModel>> mCoreConnection;
+	std::shared_ptr<AccountDeviceListBridge> mBridge;
 	bool mReady = false;
 	QWeakPointer<AccountDeviceList> mSelf;
-	// SIP thread: the account of the request the services model holds.
-	QWeakPointer<AccountCore> mRequestedAccount;
 
 	DECLARE_ABSTRACT_OBJECT
 };

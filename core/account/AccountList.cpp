@@ -1,16 +1,13 @@
 #include "core/account/AccountList.h"
 
 #include "base/LogCategories.h"
-#include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/account/AccountListBridge.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
-#include "vantrope/Core.h"
 
 #include <QJSEngine>
 
@@ -31,85 +28,36 @@ AccountList::AccountList(QObject *parent) : ListProxy(parent) {
 
 AccountList::~AccountList() {
 	Thread::checkMainThread("~" + getClassName());
+	mBridge.reset();
 	mCoreModelConnection.reset();
 	mDefaultAccount.reset();
 }
 
 void AccountList::setSelf(QSharedPointer<AccountList> me) {
 	mCoreModelConnection = SafeConnection<AccountList, CoreModel>::create(me, CoreModel::getInstance());
-	auto connection = mCoreModelConnection;
-	// Handlers running in the SIP thread hold the connection weakly: the list may be going away meanwhile.
-	QWeakPointer<SafeConnection<AccountList, CoreModel>> weak = connection;
-	const auto update = [this, weak](bool isInitialization) {
-		if (auto alive = weak.toStrongRef())
-			alive->postToModel([this, isInitialization]() { buildAccounts(isInitialization); });
-	};
-	connection->connectCoreSignal(&AccountList::lUpdate, update);
-	connection->connectModelSignal(
-	    &CoreModel::defaultAccountChanged,
-	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
-		    const auto params = account ? account->getParams() : nullptr;
-		    const auto identity = params ? params->getIdentityAddress() : nullptr;
-		    const QString address =
-		        identity ? StringConversion::cppStringToQString(identity->asStringUriOnly()) : QString();
-		    // Matched in the GUI thread, where the rows are replaced.
-		    if (auto alive = weak.toStrongRef())
-			    alive->postToCore([this, address]() {
-				    setDefaultAccount(address.isEmpty() ? nullptr : findAccountByAddress(address));
-			    });
-	    });
-	connection->connectModelSignal(&CoreModel::accountRemoved,
-	                               [update](const std::shared_ptr<vantrope::Core> &,
-	                                        const std::shared_ptr<vantrope::Account> &) { update(false); });
-	connection->connectModelSignal(&CoreModel::accountAdded,
-	                               [update](const std::shared_ptr<vantrope::Core> &,
-	                                        const std::shared_ptr<vantrope::Account> &) { update(true); });
-	connection->connectModelSignal(&CoreModel::bearerAccountAdded, [this, weak, update]() {
-		// The flag belongs to the GUI thread: cleared there, before the rebuild is installed.
-		if (auto alive = weak.toStrongRef()) alive->postToCore([this]() { setInitialized(false); });
-		update(true);
+	mBridge = makeBridge<AccountListBridge>(mCoreModelConnection.toWeakRef());
+	mCoreModelConnection->connectCoreSignal(&AccountList::lUpdate, [this](bool isInitialization) {
+		toBridge(mCoreModelConnection, mBridge,
+		         [isInitialization](AccountListBridge &bridge) { bridge.buildAccounts(isInitialization); });
 	});
-	connection->connectModelSignal(
-	    &CoreModel::globalStateChanged,
-	    [update](const std::shared_ptr<vantrope::Core> &, vantrope::GlobalState state, const std::string &) {
-		    Thread::checkSipThread(QStringLiteral("[AccountList]: %1").arg(Q_FUNC_INFO));
-		    if (state == vantrope::GlobalState::On) update(false);
-	    });
+	AccountListBridge::connectModel(mBridge, *mCoreModelConnection);
 	emit lUpdate(true);
 }
 
 //--------------------------------------------------------------------------------------------------
 // Rebuild
 
-void AccountList::buildAccounts(bool isInitialization) {
-	Thread::checkSipThread(getClassName());
-	auto core = CoreModel::getInstance()->getCore();
-	QList<QSharedPointer<AccountCore>> accounts;
-	QSharedPointer<AccountCore> defaultAccount;
-	if (core) {
-		const auto coreDefault = core->getDefaultAccount();
-		for (const auto &account : core->getAccountList()) {
-			auto accountCore = AccountCore::create(account);
-			if (account == coreDefault) defaultAccount = accountCore;
-			accounts << accountCore;
-			auto unread = connect(accountCore.get(), &AccountCore::unreadNotificationsChanged, this,
-			                      &AccountList::unreadNotificationsChanged);
-			connect(accountCore.get(), &AccountCore::removed, this, [unread]() { disconnect(unread); });
-		}
-	}
-	mCoreModelConnection->postToCore([this, accounts, defaultAccount, isInitialization]() {
-		applyAccounts(accounts, defaultAccount, isInitialization);
-	});
-	if (isInitialization) emit unreadNotificationsChanged();
-}
-
 void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accounts,
                                 QSharedPointer<AccountCore> defaultAccount, bool isInitialization) {
 	Thread::checkMainThread(getClassName());
 	QList<QSharedPointer<QObject>> rows;
 	rows.reserve(accounts.size());
-	for (const auto &account : accounts)
+	for (const auto &account : accounts) {
 		rows << account;
+		auto unread = connect(account.get(), &AccountCore::unreadNotificationsChanged, this,
+		                      &AccountList::unreadNotificationsChanged);
+		connect(account.get(), &AccountCore::removed, this, [unread]() { disconnect(unread); });
+	}
 	const auto left = reloadItems(rows, &AccountCore::getIdentityAddress);
 	setHaveAccount(!rows.isEmpty());
 	setDefaultAccount(defaultAccount);
@@ -123,6 +71,7 @@ void AccountList::applyAccounts(const QList<QSharedPointer<AccountCore>> &accoun
 	for (const auto &account : accounts)
 		if (account->getExplicitPresence() != VantropeEnums::Presence::Undefined)
 			emit account->lSetPresence(account->getExplicitPresence(), true, false);
+	if (isInitialization) emit unreadNotificationsChanged();
 }
 
 //--------------------------------------------------------------------------------------------------

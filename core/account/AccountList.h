@@ -10,6 +10,7 @@
 #include <QSharedPointer>
 #include <memory>
 
+class AccountListBridge;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
@@ -18,8 +19,8 @@ class Core;
 } // namespace vantrope
 
 // The one list of the user's accounts, in the core's order. It rebuilds in two
-// steps: the SIP thread makes a fresh account object per account, the GUI
-// thread installs them as its rows, row by row by identity.
+// steps: the SIP thread (AccountListBridge) makes a fresh account object per
+// account, the GUI thread installs them as its rows, row by row by identity.
 class AccountList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(AccountGui *defaultAccount READ getDefaultAccount NOTIFY defaultAccountChanged)
@@ -49,6 +50,10 @@ public:
 	void resetAllMissedCalls();
 	void resetAllUnreadMessages();
 
+	// What the bridge's jobs hand over, in this thread: the new rows.
+	void applyAccounts(const QList<QSharedPointer<AccountCore>> &accounts, QSharedPointer<AccountCore> defaultAccount,
+	                   bool isInitialization);
+
 signals:
 	void lUpdate(bool isInitialization = false);
 	void haveAccountChanged();
@@ -57,18 +62,13 @@ signals:
 	void unreadNotificationsChanged();
 
 private:
-	// SIP thread: a new account object for each account of the core.
-	void buildAccounts(bool isInitialization);
-	// GUI thread: the new rows.
-	void applyAccounts(const QList<QSharedPointer<AccountCore>> &accounts, QSharedPointer<AccountCore> defaultAccount,
-	                   bool isInitialization);
-
 	// The handle data() gave for each row, while it lives: the same row reads the same, as views expect.
 	HandleCache<AccountCore, AccountGui> mHandles;
 	QSharedPointer<AccountCore> mDefaultAccount;
 	bool mHaveAccount = false;
 	bool mInitialized = false;
 	QSharedPointer<SafeConnection<AccountList, CoreModel>> mCoreModelConnection;
+	std::shared_ptr<AccountListBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -4,17 +4,89 @@
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
-#include "core/call-history/CallHistoryContactEvents.h"
 #include "core/call-history/CallHistoryCore.h"
 #include "core/call-history/CallHistoryList.h"
+#include "model/core/CoreModel.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
 
 #include <QObject>
+#include <QPointer>
 #include <algorithm>
 #include <utility>
+
+// Heard once for every contact followed: a reload builds thousands of entries, and connections
+// of each to the core model cost more than the entry itself, both made and cut. Followers are
+// told in the order they started following, as their own connections would have been, and are
+// dropped once their entries have let them go. A child of the core model it listens to, in the
+// SIP thread, and read there only.
+class CallHistoryContact::ContactEvents : public QObject {
+public:
+	// `contact` hears of contacts updated and removed from now on, and of those created when `creations`.
+	static void follow(const std::shared_ptr<CallHistoryContact> &contact, bool creations);
+
+private:
+	enum class Event { Created, Updated, Removed };
+	struct Follower {
+		std::weak_ptr<CallHistoryContact> contact;
+		bool creations = false;
+	};
+
+	explicit ContactEvents(CoreModel *coreModel);
+	void tell(Event event, const std::shared_ptr<vantrope::Friend> &contact);
+
+	static QPointer<ContactEvents> sInstance;
+
+	std::vector<Follower> mFollowers;
+	bool mTelling = false;
+	// Gone followers are swept when the list doubles, so a reload costs no more than it adds.
+	size_t mSweepAt = 64;
+};
+
+QPointer<CallHistoryContact::ContactEvents> CallHistoryContact::ContactEvents::sInstance;
+
+CallHistoryContact::ContactEvents::ContactEvents(CoreModel *coreModel) : QObject(coreModel) {
+	connect(coreModel, &CoreModel::friendCreated, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { tell(Event::Created, contact); });
+	connect(coreModel, &CoreModel::friendUpdated, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { tell(Event::Updated, contact); });
+	connect(coreModel, &CoreModel::friendRemoved, this,
+	        [this](const std::shared_ptr<vantrope::Friend> &contact) { tell(Event::Removed, contact); });
+}
+
+void CallHistoryContact::ContactEvents::follow(const std::shared_ptr<CallHistoryContact> &contact, bool creations) {
+	Thread::checkSipThread(QStringLiteral("CallHistoryContact::ContactEvents::follow"));
+	const auto coreModel = CoreModel::getInstance();
+	if (!coreModel || !contact) return;
+	if (!sInstance || sInstance->parent() != coreModel.get()) sInstance = new ContactEvents(coreModel.get());
+	ContactEvents *events = sInstance;
+	auto &followers = events->mFollowers;
+	// Not while followers are told: their positions must hold.
+	if (followers.size() >= events->mSweepAt && !events->mTelling) {
+		std::erase_if(followers, [](const Follower &follower) { return follower.contact.expired(); });
+		events->mSweepAt = std::max<size_t>(64, 2 * followers.size());
+	}
+	followers.push_back({contact, creations});
+}
+
+void CallHistoryContact::ContactEvents::tell(Event event, const std::shared_ptr<vantrope::Friend> &contact) {
+	// By position and up to the count of now: a follower may start following while others are told.
+	const size_t count = mFollowers.size();
+	const bool outer = !mTelling;
+	mTelling = true;
+	for (size_t i = 0; i < count; ++i) {
+		if (event == Event::Created && !mFollowers[i].creations) continue;
+		const auto follower = mFollowers[i].contact.lock();
+		if (!follower) continue;
+		if (event == Event::Removed)
+			follower->onRemoved(contact);
+		else
+			follower->onCreatedOrUpdated(contact);
+	}
+	if (outer) mTelling = false;
+}
 
 CallHistoryContact::CallHistoryContact(const std::shared_ptr<const vantrope::Address> &remoteAddress) :
     mRemoteAddress(uriText(remoteAddress)) {
@@ -58,7 +130,7 @@ void CallHistoryContact::started(bool listenToCreations) {
 	if (std::exchange(mFollowed, true)) return;
 	if (mModel) bind(mModel);
 	// Decided once: entries that had their contact never hear of new ones.
-	CallHistoryContactEvents::follow(shared_from_this(), listenToCreations);
+	ContactEvents::follow(shared_from_this(), listenToCreations);
 }
 
 const std::shared_ptr<const vantrope::Address> &CallHistoryContact::address() {

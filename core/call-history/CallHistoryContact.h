@@ -18,10 +18,11 @@ class FriendModel;
 
 // The contact behind call-history entries of one correspondent, followed in the
 // SIP thread: the contact whose address weakly equals theirs, its name kept up
-// to date as contacts are created, edited and deleted. Its state lives in the
-// SIP thread only; the entries, which live in the GUI thread, hear of names by
-// posts and are never touched here. A history read gives the entries of one
-// address one contact: a long history names the same few hundred peers again and again.
+// to date as contacts are created, edited and deleted. It is the SIP-thread half
+// of those entries and rows: its state lives in the SIP thread only, and the
+// entries, which live in the GUI thread, hear of names by posts and are never
+// touched here. A history read gives the entries of one address one contact: a
+// long history names the same few hundred peers again and again.
 class CallHistoryContact : public std::enable_shared_from_this<CallHistoryContact> {
 public:
 	// The contacts of one read, by the address object its logs share.
@@ -49,11 +50,12 @@ public:
 	// SIP thread: the same for the rows of `list` that hold this contact; once is enough.
 	void follow(const QWeakPointer<CallHistoryList> &list, bool listenToCreations);
 
-	// SIP thread, from CallHistoryContactEvents.
+private:
+	// The core model's contact events, heard once for every contact followed (CallHistoryContact.cpp).
+	class ContactEvents;
+
 	void onCreatedOrUpdated(const std::shared_ptr<vantrope::Friend> &contact);
 	void onRemoved(const std::shared_ptr<vantrope::Friend> &contact);
-
-private:
 	void bind(std::shared_ptr<FriendModel> model);
 	void unbind();
 	void post(const QString &name, bool always, bool announceFriend);

@@ -1,7 +1,7 @@
 #include "core/call-history/CallHistoryCore.h"
 
 #include "base/thread/BulkDeletion.h"
-#include "base/thread/SafeConnection.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "core/GuiThread.h"
 #include "core/call-history/CallHistoryList.h"
@@ -16,7 +16,6 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 	Thread::checkSipThread(QStringLiteral("CallHistoryCore::create"));
 	QSharedPointer<CallHistoryCore> core(new CallHistoryCore(CallHistoryEntry::read(callLog, contacts)),
 	                                     &deleteLaterInBulk);
-	core->mSelf = core;
 	GuiThread::moveToGuiThread(core.get());
 	if (const auto &contact = core->mEntry.contact()) contact->follow(core, core->mEntry.waitsForAContact());
 	return core;
@@ -25,7 +24,6 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 QSharedPointer<CallHistoryCore> CallHistoryCore::ofRow(const CallHistoryEntry &entry, CallHistoryList *list) {
 	Thread::checkMainThread(QStringLiteral("CallHistoryCore::ofRow"));
 	QSharedPointer<CallHistoryCore> core(new CallHistoryCore(entry), &deleteLaterInBulk);
-	core->mSelf = core;
 	core->mList = list;
 	return core;
 }
@@ -57,13 +55,9 @@ void CallHistoryCore::applyContactName(const QString &name, bool always, bool an
 }
 
 void CallHistoryCore::remove() {
-	if (!mModelConnection) {
-		const auto me = mSelf.toStrongRef();
-		if (!me) return;
-		mModelConnection = SafeConnection<CallHistoryCore, CoreModel>::create(me, CoreModel::getInstance());
-	}
-	mModelConnection->postToModel([this, callLog = mEntry.callLog()]() {
-		CallHistoryModel(callLog).removeCallHistory();
-		emit removed();
-	});
+	// A one-off answer: the entry hears of it in its own thread, if it is still there.
+	requestInThread(
+	    CoreModel::getInstance().get(), this,
+	    [callLog = mEntry.callLog()]() { CallHistoryModel(callLog).removeCallHistory(); },
+	    [](CallHistoryCore *entry) { emit entry->removed(); });
 }

@@ -19,8 +19,6 @@ namespace vantrope {
 class CallLog;
 }
 class CallHistoryList;
-class CoreModel;
-template <class A, class B> class SafeConnection;
 
 // One call log as QML sees it, in the GUI thread: a handle's view of an entry. The history's rows
 // are plain entries; this object is made for a row a view or a caller asks a handle of, and for a
@@ -60,7 +58,7 @@ public:
 	VantropeEnums::CallStatus getStatus() const { return mEntry.getStatus(); }
 	int getDuration() const { return mEntry.getDuration(); }
 
-	// Returns at once; the log is deleted in the SIP thread, then `removed` comes.
+	// Returns at once; the log is deleted in the SIP thread, then `removed` comes, in this thread.
 	Q_INVOKABLE void remove();
 	// For use in the SIP thread: the log, for a CallHistoryModel made when there is work for one.
 	const std::shared_ptr<vantrope::CallLog> &getCallLog() const { return mEntry.callLog(); }
@@ -73,20 +71,17 @@ signals:
 	void displayNameChanged();
 	// A contact update or removal has been applied to the entry.
 	void friendUpdated();
-	// Emitted in the SIP thread once the log is deleted.
+	// The log is deleted.
 	void removed();
 	// Declared for the property; the duration never changes.
 	void durationChanged(int duration);
 
 private:
 	CallHistoryEntry mEntry;
-	QWeakPointer<CallHistoryCore> mSelf;
 	// The list whose row this shows, if any.
 	QPointer<CallHistoryList> mList;
 	// The stored meeting's one handle while QML keeps it.
 	HandleCache<ConferenceInfoCore, ConferenceInfoGui> mConferenceInfoHandle;
-	// Made at the first removal.
-	QSharedPointer<SafeConnection<CallHistoryCore, CoreModel>> mModelConnection;
 
 	DECLARE_ABSTRACT_OBJECT
 };

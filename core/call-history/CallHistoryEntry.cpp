@@ -3,12 +3,10 @@
 #include "base/StringConversion.h"
 #include "base/thread/Thread.h"
 #include "core/conference/ConferenceInfoCore.h"
-#include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ConferenceInfo.h"
-#include "vantrope/Core.h"
 
 #include <QTimeZone>
 
@@ -28,11 +26,8 @@ CallHistoryEntry CallHistoryEntry::read(const std::shared_ptr<vantrope::CallLog>
 	entry.mCallLog = callLog;
 	if (!callLog) return entry;
 	if (callLog->wasConference()) {
-		// A meeting without its information still shows: by the call's address, without a subject.
-		auto info = callLog->getConferenceInfo();
-		// The log may not carry the meeting: the one stored under the call's address stands in.
-		if (!info && callLog->getRemoteAddress())
-			info = CoreModel::getInstance()->getCore()->findConferenceInformationFromUri(callLog->getRemoteAddress());
+		// A meeting no longer kept still shows: by the call's address, without a subject.
+		const auto info = callLog->getConferenceInfo();
 		auto meeting = std::make_shared<Meeting>();
 		if (info) meeting->info = ConferenceInfoCore::create(info);
 		meeting->hasChat = callLog->getChatRoom() != nullptr;

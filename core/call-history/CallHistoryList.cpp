@@ -1,22 +1,19 @@
 #include "core/call-history/CallHistoryList.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
-#include "model/call-history/CallHistoryModel.h"
+#include "core/call-history/CallHistoryListBridge.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/Core.h"
 
 #include <QJSEngine>
 #include <QSet>
-#include <malloc.h>
 
 DEFINE_ABSTRACT_OBJECT(CallHistoryList)
 
@@ -50,67 +47,36 @@ CallHistoryList::~CallHistoryList() {
 void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
 	mSelf = me;
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
-	// Handlers in the SIP thread hold the connection weakly: the list may be going away meanwhile.
-	const QWeakPointer<CoreConnection> weak = mCoreModelConnection;
-	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lUpdate, [this, weak](bool signalReset) {
-		Thread::checkMainThread(log(Q_FUNC_INFO) + " lUpdate");
-		if (signalReset) emit listAboutToBeReset();
-		if (auto connection = weak.toStrongRef()) connection->postToModel([this]() { load(); });
+	mBridge = makeBridge<CallHistoryListBridge>(mCoreModelConnection.toWeakRef());
+	auto list = this;
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lUpdate, [list](bool signalReset) {
+		Thread::checkMainThread(list->log(Q_FUNC_INFO) + " lUpdate");
+		if (signalReset) emit list->listAboutToBeReset();
+		toBridge(list->mCoreModelConnection, list->mBridge,
+		         [rows = list->mSelf](CallHistoryListBridge &bridge) { bridge.load(rows); });
 	});
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::defaultAccountChanged,
-	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &) {
-		    if (auto connection = weak.toStrongRef()) connection->postToCore([this]() { emit lUpdate(true); });
-	    });
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::callLogUpdated,
-	    [this, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::CallLog> &callLog) {
-		    if (!isOfDefaultAccount(core, callLog)) {
-			    qCInfo(lcCallHistory).noquote()
-			        << "[CallHistoryList]: call log does not refer to current account, return";
-			    return;
-		    }
-		    // A new log costs a full reload, without announcing it.
-		    if (auto connection = weak.toStrongRef()) connection->postToCore([this]() { emit lUpdate(false); });
-	    });
-	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveEntriesForAddress, [this, weak](QString address) {
+	mCoreModelConnection->connectModelSignal(&CoreModel::defaultAccountChanged,
+	                                         onBridge(mBridge, &CallHistoryListBridge::onDefaultAccountChanged));
+	mCoreModelConnection->connectModelSignal(&CoreModel::callLogUpdated,
+	                                         onBridge(mBridge, &CallHistoryListBridge::onCallLogUpdated));
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveEntriesForAddress, [list](QString address) {
 		// The rows are matched in the SIP thread, where addresses are read; the copy shares them.
-		if (auto connection = weak.toStrongRef())
-			connection->postToModel([this, address, entries = mList]() { removeCorrespondent(address, entries); });
+		toBridge(list->mCoreModelConnection, list->mBridge,
+		         [address, entries = list->mList](CallHistoryListBridge &bridge) {
+			         bridge.removeCorrespondent(address, entries);
+		         });
 	});
-	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveAllEntries, [weak]() {
-		if (auto connection = weak.toStrongRef())
-			connection->postToModel([]() {
-				const auto core = CoreModel::getInstance()->getCore();
-				if (const auto account = core ? core->getDefaultAccount() : nullptr) account->clearCallLogs();
-			});
+	mCoreModelConnection->connectCoreSignal(&CallHistoryList::lRemoveAllEntries, [list]() {
+		list->mCoreModelConnection->postToModel([](CoreModel &model) {
+			const auto core = model.getCore();
+			if (const auto account = core ? core->getDefaultAccount() : nullptr) account->clearCallLogs();
+		});
 	});
 	emit lUpdate(true);
 }
 
 //--------------------------------------------------------------------------------------------------
 // Loading
-
-void CallHistoryList::load() {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	QList<CallHistoryEntry> entries;
-	const auto core = CoreModel::getInstance()->getCore();
-	const auto account = core ? core->getDefaultAccount() : nullptr;
-	if (account) {
-		// Newest first from the store, oldest first here.
-		const auto logs = account->getCallLogs();
-		entries.reserve(qsizetype(logs.size()));
-		CallHistoryContact::ByAddress contacts;
-		for (auto log = logs.rbegin(); log != logs.rend(); ++log)
-			entries.append(CallHistoryEntry::read(*log, &contacts));
-		for (const auto &entry : std::as_const(entries))
-			if (const auto &contact = entry.contact()) contact->follow(mSelf, entry.waitsForAContact());
-	}
-	// The rows read for thousands of logs are freed by now, and glibc would keep their pages.
-	if (!entries.isEmpty()) malloc_trim(0);
-	// Dropped with its entries when the list is gone by then.
-	mCoreModelConnection->postToCore([this, entries]() { apply(entries); });
-}
 
 void CallHistoryList::apply(const QList<CallHistoryEntry> &entries) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
@@ -141,14 +107,6 @@ void CallHistoryList::apply(const QList<CallHistoryEntry> &entries) {
 	emit listReloaded();
 }
 
-bool CallHistoryList::isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,
-                                         const std::shared_ptr<vantrope::CallLog> &callLog) {
-	const auto account = core ? core->getDefaultAccount() : nullptr;
-	const auto params = account ? account->getParams() : nullptr;
-	const auto identity = params ? params->getIdentityAddress() : nullptr;
-	return callLog && identity && callLog->getLocalAddress() && callLog->getLocalAddress()->weakEqual(identity);
-}
-
 //--------------------------------------------------------------------------------------------------
 // Deleting
 
@@ -167,39 +125,6 @@ bool CallHistoryList::removeEntriesWithFilter(const QString &address) {
 	}
 	emit lRemoveEntriesForAddress(address);
 	return true;
-}
-
-void CallHistoryList::removeCorrespondent(const QString &address, const QList<CallHistoryEntry> &entries) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	const auto peer = ToolModel::interpretUrl(address);
-	if (!peer) {
-		qCWarning(lcCallHistory).noquote() << log("not an address, nothing removed: " + address);
-		return;
-	}
-	// Entries of one contact share its address: read once each.
-	std::unordered_map<const CallHistoryContact *, bool> isPeer;
-	QSet<const vantrope::CallLog *> matching;
-	for (const auto &entry : entries) {
-		const auto known = isPeer.find(entry.contact().get());
-		const bool match = known != isPeer.end()
-		                       ? known->second
-		                       : isPeer
-		                             .emplace(entry.contact().get(),
-		                                      peer->weakEqual(ToolModel::interpretUrl(entry.getRemoteAddress())))
-		                             .first->second;
-		if (!match) continue;
-		CallHistoryModel(entry.callLog()).removeCallHistory();
-		matching.insert(entry.callLog().get());
-	}
-	// The store also holds logs no row shows any more.
-	const auto core = CoreModel::getInstance()->getCore();
-	const auto account = core ? core->getDefaultAccount() : nullptr;
-	const auto params = account ? account->getParams() : nullptr;
-	if (const auto identity = params ? params->getIdentityAddress() : nullptr)
-		for (const auto &callLog : core->getCallHistory(peer, identity))
-			core->removeCallLog(callLog);
-	// The logs are deleted: their rows go. The pointers only name rows that still hold their logs.
-	mCoreModelConnection->postToCore([this, matching]() { dropRows(matching); });
 }
 
 void CallHistoryList::dropRows(const QSet<const vantrope::CallLog *> &logs) {

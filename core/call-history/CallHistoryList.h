@@ -11,11 +11,11 @@
 #include <memory>
 #include <unordered_map>
 
+class CallHistoryListBridge;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
 class CallLog;
-class Core;
 } // namespace vantrope
 
 // The call history of the default account, one entry per call log, oldest
@@ -62,6 +62,12 @@ public:
 	// row, with the default account's logs with that correspondent. Refused for an empty address.
 	bool removeEntriesWithFilter(const QString &address);
 
+	// What the bridge's jobs hand over, in this thread.
+	// A reload's entries: an unchanged log keeps its row.
+	void apply(const QList<CallHistoryEntry> &entries);
+	// The rows of these logs go, if they are still there.
+	void dropRows(const QSet<const vantrope::CallLog *> &logs);
+
 signals:
 	void lUpdate(bool signalReset = true);
 	void lRemoveEntriesForAddress(QString address);
@@ -73,15 +79,6 @@ signals:
 
 private:
 	using CoreConnection = SafeConnection<CallHistoryList, CoreModel>;
-	// SIP thread.
-	void load();
-	static bool isOfDefaultAccount(const std::shared_ptr<vantrope::Core> &core,
-	                               const std::shared_ptr<vantrope::CallLog> &callLog);
-	void removeCorrespondent(const QString &address, const QList<CallHistoryEntry> &entries);
-	// GUI thread.
-	void apply(const QList<CallHistoryEntry> &entries);
-	// The rows of these logs go, if they are still there.
-	void dropRows(const QSet<const vantrope::CallLog *> &logs);
 	void forget(const vantrope::CallLog *log);
 	void forgetAll();
 
@@ -91,6 +88,7 @@ private:
 	mutable std::unordered_map<const vantrope::CallLog *, QSharedPointer<CallHistoryCore>> mCores;
 	HandleCache<CallHistoryCore, CallHistoryGui> mHandles;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
+	std::shared_ptr<CallHistoryListBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -19,10 +19,10 @@ namespace vantrope {
 class Call;
 class CallStats;
 } // namespace vantrope
+class CallCoreBridge;
 class CallModel;
 class ConferenceCore;
 class ConferenceGui;
-class MagicSearchModel;
 class VideoSourceDescriptorCore;
 class VideoSourceDescriptorGui;
 template <class A, class B> class SafeConnection;
@@ -30,8 +30,9 @@ Q_MOC_INCLUDE("core/conference/ConferenceGui.h")
 Q_MOC_INCLUDE("core/video-source/VideoSourceDescriptorGui.h")
 
 // One call as QML sees it, in the GUI thread: a copy of the call read once in
-// the SIP thread and kept current by its model's signals. Requests (the `l`
-// signals) go to the model; properties change only when the model reports back.
+// the SIP thread and kept current by its model's signals, which its bridge
+// (CallCoreBridge) hears there. Requests (the `l` signals) go to the model;
+// properties change only when the model reports back.
 class CallCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(VantropeEnums::CallStatus status READ getStatus NOTIFY statusChanged)
@@ -52,6 +53,10 @@ class CallCore : public QObject, public AbstractObject {
 	Q_PROPERTY(VantropeEnums::ConferenceSecurityLevel conferenceSecurityLevel READ getConferenceSecurityLevel NOTIFY
 	               conferenceSecurityLevelChanged)
 	Q_PROPERTY(QString encryptionString READ getEncryptionString NOTIFY securityUpdated)
+	// The calls window asks the user to compare the codes of a ZRTP call between two people whose code
+	// is not confirmed, or whose secret kept from earlier calls no longer matches; a meeting's code is
+	// the server's. Told before the news of the value that changed it.
+	Q_PROPERTY(bool zrtpVerificationNeeded READ getZrtpVerificationNeeded NOTIFY zrtpVerificationNeededChanged)
 	Q_PROPERTY(QString localToken READ getLocalToken WRITE setLocalToken NOTIFY localTokenChanged)
 	Q_PROPERTY(QStringList remoteTokens READ getRemoteTokens WRITE setRemoteTokens NOTIFY remoteTokensChanged)
 	Q_PROPERTY(
@@ -80,10 +85,9 @@ public:
 	// SIP thread.
 	explicit CallCore(const std::shared_ptr<vantrope::Call> &call);
 	~CallCore() override;
-	// SIP thread: the road to the model (CallCoreBridge.cpp).
+	// SIP thread, before the move: the road to the model and the bridge on it (CallCoreRequests.cpp); a
+	// caller who is no contact is then looked up in the remote contact directories.
 	void setSelf(QSharedPointer<CallCore> me);
-	// SIP thread: asks the remote contact directories for the caller's name (CallCoreLookup.cpp).
-	void findRemoteFriend(QSharedPointer<CallCore> me);
 	// SIP thread (CallCoreStats.cpp): the texts of fresh statistics of an audio, or a video, stream;
 	// nothing for a stream of the other kinds.
 	static std::optional<AudioStats> buildAudioStats(const std::shared_ptr<vantrope::Call> &call,
@@ -132,6 +136,7 @@ public:
 	VantropeEnums::MediaEncryption getEncryption() const { return mEncryption; }
 	void setEncryption(VantropeEnums::MediaEncryption encryption);
 	QString getEncryptionString() const;
+	bool getZrtpVerificationNeeded() const { return mZrtpVerificationNeeded; }
 	VantropeEnums::ConferenceSecurityLevel getConferenceSecurityLevel() const { return mConferenceSecurityLevel; }
 	void setConferenceSecurityLevel(VantropeEnums::ConferenceSecurityLevel level);
 	QString getLocalToken() const { return mLocalToken; }
@@ -172,6 +177,13 @@ public:
 	bool getIsStarted() const { return mIsStarted; }
 	void setIsStarted(bool started);
 
+	// What the bridge's jobs hand over, in this thread.
+	// The recording flag reported after a start or a stop; `callsWindowCloses` when the end of the last
+	// call stopped it.
+	void applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses);
+	// The call's video source (camera or shared screen) stopped, for `reason`.
+	void applyVideoSourceFailure(const QString &reason);
+
 signals:
 	void statusChanged(VantropeEnums::CallStatus status);
 	void dirChanged(VantropeEnums::CallDir dir);
@@ -185,6 +197,7 @@ signals:
 	void remoteNameChanged();
 	void securityUpdated();
 	void tokenVerified();
+	void zrtpVerificationNeededChanged();
 	void conferenceSecurityLevelChanged();
 	void localTokenChanged();
 	void remoteTokensChanged();
@@ -229,24 +242,20 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<CallCore, CallModel>;
-	// The bridge (CallCoreBridge.cpp): requests to the model, the model's answers back.
+	// Requests to the model, and the model's news and headset buttons to the bridge.
 	void connectRequests();
 	void connectUpdates();
 	void connectHeadset();
-	// GUI thread: the recording flag reported after a start or a stop; `callsWindowCloses` when the end
-	// of the last call stopped it.
-	void applyRecording(bool recording, const QString &recordFile, bool callsWindowCloses);
-	// GUI thread: the call's video source (camera or shared screen) stopped, for `reason`.
-	void applyVideoSourceFailure(const QString &reason);
+	bool zrtpVerificationRule() const;
+	void updateZrtpVerificationNeeded();
 
 	std::shared_ptr<CallModel> mCallModel;
 	QSharedPointer<ModelConnection> mCallModelConnection;
+	std::shared_ptr<CallCoreBridge> mBridge;
 	QSharedPointer<ConferenceCore> mConferenceCore;
 	QSharedPointer<VideoSourceDescriptorCore> mVideoSourceDescriptorCore;
 	HandleCache<ConferenceCore, ConferenceGui> mConferenceHandle;
 	HandleCache<VideoSourceDescriptorCore, VideoSourceDescriptorGui> mVideoSourceDescriptorHandle;
-	std::shared_ptr<MagicSearchModel> mRemoteMagicSearchModel;
-	QSharedPointer<SafeConnection<CallCore, MagicSearchModel>> mRemoteMagicSearchConnection;
 	// A start of recording was asked and not answered yet.
 	bool mRecordingAsked = false;
 
@@ -269,6 +278,7 @@ private:
 	bool mTokenVerified = false;
 	bool mIsMismatch = false;
 	VantropeEnums::MediaEncryption mEncryption = VantropeEnums::MediaEncryption::None;
+	bool mZrtpVerificationNeeded = false;
 	// Outside a conference nothing sets it: None is its defined value.
 	VantropeEnums::ConferenceSecurityLevel mConferenceSecurityLevel = VantropeEnums::ConferenceSecurityLevel::None;
 	QString mLocalToken;

@@ -1,37 +1,24 @@
 #include "core/call/CallList.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
-#include "core/InformationPopup.h"
-#include "core/WindowHost.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
+#include "core/call/CallListBridge.h"
 #include "core/conference/ConferenceCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Call.h"
-#include "vantrope/Conference.h"
-#include "vantrope/Core.h"
-#include "vantrope/Participant.h"
 
 #include <QJSEngine>
-#include <QQuickWindow>
 
 DEFINE_ABSTRACT_OBJECT(CallList)
 
 namespace {
 using CoreModelConnection = SafeConnection<CallList, CoreModel>;
-
-bool meIsNotAdmin(const std::shared_ptr<vantrope::Conference> &conference) {
-	const auto me = conference ? conference->getMe() : nullptr;
-	return me && !me->isAdmin();
-}
 } // namespace
 
 QSharedPointer<CallList> CallList::create() {
@@ -58,66 +45,47 @@ CallList::~CallList() {
 
 void CallList::setSelf(QSharedPointer<CallList> me) {
 	mModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
-	QWeakPointer<CoreModelConnection> weak = mModelConnection;
-	mModelConnection->connectCoreSignal(&CallList::lUpdate, [this]() {
-		mModelConnection->postToModel([this]() {
-			Thread::checkSipThread(getClassName());
-			auto core = CoreModel::getInstance()->getCore();
-			if (!core) return;
-			const auto current = core->getCurrentCall();
-			QList<QSharedPointer<CallCore>> calls;
-			QSharedPointer<CallCore> currentCore;
-			bool nonAdmin = false;
-			for (const auto &call : core->getCalls()) {
-				auto callCore = createCallCore(call);
-				if (call == current) currentCore = callCore;
-				if (meIsNotAdmin(call->getConference())) nonAdmin = true;
-				calls << callCore;
-			}
-			mModelConnection->postToCore([this, calls, currentCore, nonAdmin]() {
-				Thread::checkMainThread(getClassName());
-				QList<QSharedPointer<QObject>> rows;
-				for (const auto &call : calls)
-					rows << call;
-				// A call object replaced by a new one for the same call no longer speaks for its row.
-				for (const auto &left : reloadItems(rows, &CallCore::getCallId))
-					disconnect(left.get(), nullptr, this, nullptr);
-				dropHandles();
-				setHaveCall(!calls.isEmpty());
-				setHaveNonAdminMeeting(nonAdmin);
-				setCurrentCall(currentCore);
-			});
-		});
+	mBridge = makeBridge<CallListBridge>(mModelConnection.toWeakRef());
+	auto list = this;
+	mModelConnection->connectCoreSignal(&CallList::lUpdate, [list]() {
+		toBridge(list->mModelConnection, list->mBridge, [](CallListBridge &bridge) { bridge.update(); });
 	});
-	mModelConnection->connectCoreSignal(&CallList::lMergeAll,
-	                                    [this]() { mModelConnection->postToModel([this]() { mergeAllCalls(); }); });
-	mModelConnection->connectModelSignal(&CoreModel::lastCallEnded, [this, weak]() {
-		if (auto connection = weak.toStrongRef())
-			connection->postToCore([this]() {
-				setHaveCall(false);
-				setHaveNonAdminMeeting(false);
-				setCurrentCall(QSharedPointer<CallCore>());
-			});
+	mModelConnection->connectCoreSignal(&CallList::lMergeAll, [list]() {
+		toBridge(list->mModelConnection, list->mBridge, [](CallListBridge &bridge) { bridge.mergeAllCalls(); });
 	});
-	mModelConnection->connectModelSignal(&CoreModel::callCreated,
-	                                     [this, weak](const std::shared_ptr<vantrope::Call> &call) {
-		                                     auto connection = weak.toStrongRef();
-		                                     if (!connection) return;
-		                                     auto callCore = createCallCore(call);
-		                                     connection->postToCore([this, callCore]() {
-			                                     if (mList.isEmpty()) setCurrentCall(callCore);
-			                                     appendItem(callCore);
-			                                     setHaveCall(true);
-			                                     updateHaveNonAdminMeeting();
-		                                     });
-	                                     });
+	mModelConnection->connectModelSignal(&CoreModel::lastCallEnded,
+	                                     onBridge(mBridge, &CallListBridge::onLastCallEnded));
+	mModelConnection->connectModelSignal(&CoreModel::callCreated, onBridge(mBridge, &CallListBridge::onCallCreated));
 	emit lUpdate();
 }
 
-QSharedPointer<CallCore> CallList::createCallCore(const std::shared_ptr<vantrope::Call> &call) {
-	auto callCore = CallCore::create(call);
-	connect(callCore.get(), &CallCore::stateChanged, this, &CallList::onCallCoreStateChanged);
-	return callCore;
+void CallList::takeCalls(const QList<QSharedPointer<CallCore>> &calls, const QSharedPointer<CallCore> &current,
+                         bool haveNonAdminMeeting) {
+	Thread::checkMainThread(getClassName());
+	QList<QSharedPointer<QObject>> rows;
+	for (const auto &call : calls) {
+		follow(call);
+		rows << call;
+	}
+	// A call object replaced by a new one for the same call no longer speaks for its row.
+	for (const auto &left : reloadItems(rows, &CallCore::getCallId))
+		disconnect(left.get(), nullptr, this, nullptr);
+	dropHandles();
+	setHaveCall(!calls.isEmpty());
+	setHaveNonAdminMeeting(haveNonAdminMeeting);
+	setCurrentCall(current);
+}
+
+void CallList::addCall(const QSharedPointer<CallCore> &call) {
+	follow(call);
+	if (mList.isEmpty()) setCurrentCall(call);
+	appendItem(call);
+	setHaveCall(true);
+	updateHaveNonAdminMeeting();
+}
+
+void CallList::follow(const QSharedPointer<CallCore> &call) {
+	connect(call.get(), &CallCore::stateChanged, this, &CallList::onCallCoreStateChanged);
 }
 
 void CallList::onCallCoreStateChanged() {
@@ -241,36 +209,4 @@ void CallList::dropHandles() {
 		} else
 			++handle;
 	}
-}
-
-void CallList::mergeAllCalls() {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	auto core = CoreModel::getInstance()->getCore();
-	if (!core) return;
-	const auto calls = core->getCalls();
-	std::shared_ptr<vantrope::Conference> conference;
-	for (const auto &call : calls) {
-		const auto candidate = call->getConference();
-		const auto me = candidate ? candidate->getMe() : nullptr;
-		if (me && me->isAdmin()) {
-			conference = candidate;
-			break;
-		}
-	}
-	if (!conference) {
-		if (const auto account = core->getDefaultAccount()) {
-			const auto params = account->getParams();
-			const bool remote = params && params->getAudioVideoConferenceFactoryAddress();
-			const QString subject = remote ? tr("remote_group_call") : tr("local_group_call");
-			conference = ToolModel::createGroupCallConference(subject, nullptr);
-		}
-	}
-	// A conference that refuses the calls fails the merge as much as none at all.
-	if (conference && conference->addParticipants(calls) == 0) return;
-	qCWarning(lcCall).noquote() << log("Failed to merge calls");
-	mModelConnection->postToCore([]() {
-		auto windows = WindowHost::getInstance();
-		InformationPopup::show(tr("info_popup_error_title"), tr("info_popup_merge_calls_failed_message"), false,
-		                       windows ? windows->getCallsWindow() : nullptr);
-	});
 }

@@ -9,17 +9,16 @@
 #include <QSharedPointer>
 #include <memory>
 
-namespace vantrope {
-class Call;
-}
 class CallCore;
 class CallGui;
+class CallListBridge;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/call/CallGui.h")
 
 // Every call of the core as QML sees it, in the GUI thread, and which one is
-// current. Calls enter when the core makes them and leave when released.
+// current. Calls enter when the core makes them and leave when released; the
+// list's bridge (CallListBridge) reads them in the SIP thread.
 class CallList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(CallGui *currentCall READ getCurrentCall WRITE setCurrentCall NOTIFY currentCallChanged)
@@ -29,9 +28,6 @@ public:
 	explicit CallList(QObject *parent = nullptr);
 	~CallList() override;
 	void setSelf(QSharedPointer<CallList> me);
-
-	// SIP thread: the call object of a call, its state changes wired to this list.
-	QSharedPointer<CallCore> createCallCore(const std::shared_ptr<vantrope::Call> &call);
 
 	// A new handle at every read; null without a current call.
 	CallGui *getCurrentCall() const;
@@ -53,6 +49,13 @@ public:
 	// Role 0 of a row: the row's handle over its call, the same at every read while the row stays.
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
+	// What the bridge's jobs hand over, in this thread.
+	// Every call of the core, which replace the rows, with the current one.
+	void takeCalls(const QList<QSharedPointer<CallCore>> &calls, const QSharedPointer<CallCore> &current,
+	               bool haveNonAdminMeeting);
+	// A call the core has just made: the current one when it is the only one.
+	void addCall(const QSharedPointer<CallCore> &call);
+
 signals:
 	void lUpdate();
 	void lMergeAll();
@@ -61,17 +64,18 @@ signals:
 	void currentCallChanged();
 
 private:
+	// The list follows the state of each call it takes.
+	void follow(const QSharedPointer<CallCore> &call);
 	void onCallCoreStateChanged();
 	// The handles of rows gone go with them.
 	void dropHandles();
-	// SIP thread: every call of the core into one conference.
-	void mergeAllCalls();
 
 	bool mHaveCall = false;
 	bool mHaveNonAdminMeeting = false;
 	QSharedPointer<CallCore> mCurrentCall;
 	HandleCache<CallCore, CallGui> mCurrentCallHandle;
 	QSharedPointer<SafeConnection<CallList, CoreModel>> mModelConnection;
+	std::shared_ptr<CallListBridge> mBridge;
 	// One handle per row, owned by the list, so that views and testers see stable row data.
 	mutable QHash<const QObject *, QPointer<CallGui>> mHandles;
 

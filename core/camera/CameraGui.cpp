@@ -1,9 +1,11 @@
 #include "core/camera/CameraGui.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/camera/CameraDummy.h"
+#include "core/camera/CameraGuiBridge.h"
 #include "model/call/CallModel.h"
 #include "model/core/CoreModel.h"
 #include "model/core/SipJobs.h"
@@ -12,9 +14,6 @@
 #include "vantrope/video/VideoRenderer.h"
 
 #include <QThread>
-#include <algorithm>
-#include <map>
-#include <vector>
 
 DEFINE_ABSTRACT_OBJECT(CameraGui)
 
@@ -61,87 +60,9 @@ template <class Work> void postToSipThread(Work work) {
 int previewWanted = 0;
 QList<CameraGui *> previewShown;
 CameraGui *previewHolder = nullptr;
-
-QString sipLine(const QString &qmlName, const char *text) {
-	return QStringLiteral("[Camera] (") + qmlName + QString::fromLatin1(text);
-}
-
-// The items that show a call's or a device's video, each with its renderer, the latest last: the
-// library draws a source into one renderer, and a list's reset makes new tiles before the old ones
-// go, in no set order. SIP thread only; an item is a key here, never used.
-struct Viewer {
-	const void *item;
-	void *renderer;
-	// Whether `renderer` still lives, and is the same one: a new renderer may take a gone one's address.
-	std::weak_ptr<vantrope::internal::VideoOutput> output;
-	bool lives() const {
-		const auto now = output.lock();
-		return now && vantrope::internal::VideoRenderer::outputOf(renderer) == now;
-	}
-};
-using Viewers = std::map<std::weak_ptr<void>, std::vector<Viewer>, std::owner_less<std::weak_ptr<void>>>;
-Viewers &videoViewers() {
-	static Viewers viewers;
-	return viewers;
-}
-
-// SIP thread. The source draws into the renderer of the item that attached last; an item that
-// detaches while it shows the source hands it back to the one before, and one that does not leaves
-// it as it is.
-template <class Source>
-void attachToSource(const std::shared_ptr<Source> &source, const QString &name, const char *line, void *windowId,
-                    const void *item) {
-	auto &viewers = videoViewers();
-	std::erase_if(viewers, [](const auto &entry) { return entry.first.expired(); });
-	auto &shown = viewers[source];
-	const auto mine =
-	    std::find_if(shown.begin(), shown.end(), [item](const Viewer &viewer) { return viewer.item == item; });
-	void *had = nullptr;
-	if (mine != shown.end()) {
-		had = mine->renderer;
-		shown.erase(mine);
-	}
-	if (windowId)
-		shown.push_back({item, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
-	else if (!had || source->getNativeVideoWindowId() != had)
-		return;
-	std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
-	void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
-	if (shown.empty()) viewers.erase(source);
-	qCInfo(lcMedia).noquote() << sipLine(name, line);
-	source->setNativeVideoWindowId(next);
-}
-
-// A call and a participant device give and take their video window ids alike; a model without its
-// SIP object does nothing and writes no line. The new renderer is attached in the same job: it
-// holds the source's latest picture before Qt Quick first draws it, a frame or more sooner than
-// once the item hands it over.
-template <class Model>
-void *createVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line,
-                          const char *attachLine, const void *item) {
-	if (!model) return nullptr;
-	return runInSipThread([name, model, line, attachLine, item](const std::shared_ptr<vantrope::Core> &) -> void * {
-		const auto source = model->getMonitor();
-		if (!source) return nullptr;
-		qCInfo(lcMedia).noquote() << sipLine(name, line);
-		void *renderer = source->createNativeVideoWindowId();
-		if (renderer) attachToSource(source, name, attachLine, renderer, item);
-		return renderer;
-	});
-}
-
-// Posted without waiting: the work holds the model, never the handle QML may delete meanwhile.
-template <class Model>
-void attachVideoWindowId(const std::shared_ptr<Model> &model, const QString &name, const char *line, void *windowId,
-                         const void *item) {
-	if (!model) return;
-	SipJobs::post([name, model, line, windowId, item]() {
-		if (const auto source = model->getMonitor()) attachToSource(source, name, line, windowId, item);
-	});
-}
 } // namespace
 
-CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent) {
+CameraGui::CameraGui(QQuickItem *parent) : QQuickFramebufferObject(parent), mBridge(makeBridge<CameraGuiBridge>()) {
 	Thread::checkMainThread(getClassName());
 	// The library's renderer keeps its picture upright in a texture of its own size.
 	setTextureFollowsItemSize(false);
@@ -175,21 +96,27 @@ void *CameraGui::createWindowId() const {
 	switch (mWindowIdLocation) {
 	case CorePreview:
 		return runInSipThread([name](const std::shared_ptr<vantrope::Core> &core) -> void * {
-			if (!core) return nullptr;
-			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from Preview");
-			return core->createNativePreviewWindowId(nullptr);
+			return CameraGuiBridge::createPreview(core, name);
 		});
-	case CallVideo:
-		return createVideoWindowId(callModel(), name, ") Camera create from CallModel", ") Camera to CallModel", this);
-	case DeviceVideo:
-		return createVideoWindowId(deviceModel(), name, ") Camera create from ParticipantDeviceModel",
-		                           ") Camera to ParticipantDevice", this);
+	case CallVideo: {
+		const auto model = callModel();
+		if (!model) return nullptr;
+		return runInSipThread([bridge = mBridge, model, name](const std::shared_ptr<vantrope::Core> &) -> void * {
+			return bridge->createCallVideo(model, name);
+		});
+	}
+	case DeviceVideo: {
+		const auto model = deviceModel();
+		if (!model) return nullptr;
+		return runInSipThread([bridge = mBridge, model, name](const std::shared_ptr<vantrope::Core> &) -> void * {
+			return bridge->createDeviceVideo(model, name);
+		});
+	}
 	case PlayerVideo: {
 		const auto model = playerModel();
 		if (!model) return nullptr;
 		return runInSipThread([name, model](const std::shared_ptr<vantrope::Core> &) -> void * {
-			qCInfo(lcMedia).noquote() << sipLine(name, ") Camera create from SoundPlayerModel");
-			return model->createWindowId();
+			return CameraGuiBridge::createPlayerVideo(model, name);
 		});
 	}
 	default:
@@ -245,6 +172,8 @@ void CameraGui::resetWindowId() {
 	applyRendererToSdk(nullptr);
 }
 
+// Posted without waiting: the work holds the model and the bridge, never the handle QML may delete
+// meanwhile.
 void CameraGui::applyRendererToSdk(Renderer *renderer) {
 	qCDebug(lcMedia).noquote() << log("Apply Qt Renderer to SDK") << renderer;
 	const QString name = mQmlName;
@@ -254,17 +183,18 @@ void CameraGui::applyRendererToSdk(Renderer *renderer) {
 		showPreviewIn(renderer);
 		break;
 	case CallVideo:
-		attachVideoWindowId(callModel(), name, ") Camera to CallModel", windowId, this);
+		if (const auto model = callModel())
+			SipJobs::post(
+			    [bridge = mBridge, model, name, windowId]() { bridge->attachCallVideo(model, name, windowId); });
 		break;
 	case DeviceVideo:
-		attachVideoWindowId(deviceModel(), name, ") Camera to ParticipantDevice", windowId, this);
+		if (const auto model = deviceModel())
+			SipJobs::post(
+			    [bridge = mBridge, model, name, windowId]() { bridge->attachDeviceVideo(model, name, windowId); });
 		break;
 	case PlayerVideo:
 		if (const auto model = playerModel())
-			SipJobs::post([name, model, windowId]() {
-				qCInfo(lcMedia).noquote() << sipLine(name, ") Camera to SoundPlayer");
-				model->setWindowId(windowId);
-			});
+			SipJobs::post([name, model, windowId]() { CameraGuiBridge::attachPlayerVideo(model, name, windowId); });
 		break;
 	default:
 		break;
@@ -289,9 +219,7 @@ void CameraGui::showPreviewIn(Renderer *renderer) {
 	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
 	const QString name = holder ? holder->mQmlName : mQmlName;
 	postToSipThread([name, windowId](const std::shared_ptr<vantrope::Core> &core) {
-		if (!core) return;
-		qCInfo(lcMedia).noquote() << sipLine(name, windowId ? ") Camera to CorePreview" : ") Camera off CorePreview");
-		core->setNativePreviewWindowId(windowId);
+		CameraGuiBridge::showPreview(core, name, windowId);
 	});
 }
 
@@ -300,9 +228,8 @@ void CameraGui::wantPreview(bool want) {
 	// Turned off only once no item shows it.
 	if (!want && previewWanted > 0) return;
 	qCDebug(lcMedia).noquote() << "[CameraGui]" << (want ? "Activation" : "Deactivation");
-	postToSipThread([want](const std::shared_ptr<vantrope::Core> &core) {
-		if (core) core->enableVideoPreview(want);
-	});
+	postToSipThread(
+	    [want](const std::shared_ptr<vantrope::Core> &core) { CameraGuiBridge::enablePreview(core, want); });
 }
 
 std::shared_ptr<CallModel> CameraGui::callModel() const {

@@ -18,13 +18,15 @@ namespace vantrope::internal {
 class VideoOutput;
 }
 class CallModel;
+class CameraGuiBridge;
 class ParticipantDeviceModel;
 class SoundPlayerModel;
 
 // The Qt Quick item through which every video is shown: the local camera
 // preview, a call's received video or a conference device's video. The SIP
 // library makes the renderer that draws it; the item chooses the source,
-// hands the renderer to it and tells QML whether real video is shown.
+// hands the renderer to it, through its bridge (CameraGuiBridge) in the SIP
+// thread, and tells QML whether real video is shown.
 class CameraGui : public QQuickFramebufferObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(CallGui *call READ getCallGui WRITE setCallGui NOTIFY callGuiChanged)
@@ -118,6 +120,8 @@ private:
 	QList<QMetaObject::Connection> mPlayerConnections;
 	// Qt Quick owns it; only ever handed to the library as a window id.
 	Renderer *mLastRenderer = nullptr;
+	// The item's SIP-thread half, which the jobs there hold in its place.
+	const std::shared_ptr<CameraGuiBridge> mBridge;
 	int mWindowIdLocation = None;
 	QString mQmlName;
 

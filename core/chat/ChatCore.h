@@ -16,8 +16,8 @@
 
 namespace vantrope {
 class ChatRoom;
-class Friend;
 } // namespace vantrope
+class ChatCoreBridge;
 class ChatModel;
 class ChatMessageCore;
 class ChatMessageGui;
@@ -32,8 +32,8 @@ Q_MOC_INCLUDE("core/chat/ChatMessageContentCore.h")
 Q_MOC_INCLUDE("core/chat/EventLogCore.h")
 
 // One conversation as QML sees it, in the GUI thread: read once from its room in the SIP
-// thread and kept current by its model's signals. Requests (the `l` signals) go to the
-// model; properties change only when the model reports back.
+// thread and kept current by its model's signals, which its bridge (ChatCoreBridge) hears there.
+// Requests (the `l` signals) go to the model; properties change only when the model reports back.
 class ChatCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString title READ getTitle WRITE setTitle NOTIFY titleChanged)
@@ -127,6 +127,23 @@ public:
 	void releaseParticipantHandles();
 	bool computeSecured() const;
 
+	// SIP thread: the room's readings the conversation and its bridge share.
+	// The title rule by the room's kind; false when the room is of no kind that names it.
+	static bool titleOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom, QString *title);
+	static bool isMeAdmin(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+	// Who the conversation is with: empty for a group, or for a one-to-one room without its one peer.
+	static QString peerAddressOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
+
+	// What the bridge's jobs hand over, in this thread.
+	// A muted flag, an ephemeral flag or lifetime as the model reported it.
+	void storeMuted(bool muted);
+	void storeEphemeralEnabled(bool enabled);
+	void storeEphemeralLifetime(int lifetime);
+	// Rewritten when a one-to-one room joins its conference.
+	void setPeerAddress(const QString &address);
+	// The room's read-only flag as this program applies it.
+	bool readOnlyOf(bool roomReadOnly) const;
+
 signals:
 	void messageOpen();
 	void lastUpdatedTimeChanged(QDateTime time);
@@ -175,28 +192,11 @@ private:
 	using CoreConnection = SafeConnection<ChatCore, CoreModel>;
 
 	explicit ChatCore(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
-	// The title rule by the room's kind; false when the room is of no kind that names it.
-	static bool titleOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom, QString *title);
-	static bool isMeAdmin(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
 	static bool encryptionMandatory(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
-	// Who the conversation is with: empty for a group, or for a one-to-one room without its one peer.
-	static QString peerAddressOf(const std::shared_ptr<vantrope::ChatRoom> &chatRoom);
-	// SIP thread: a contact changed; the title and avatar of `core` follow when it is the peer's.
-	// Reads the room only: the post through `connection` reaches `core` while it lives.
-	static void updateInfo(ChatCore *core, const QWeakPointer<ModelConnection> &connection,
-	                       const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
-	                       const std::shared_ptr<vantrope::Friend> &contact, bool removed);
-	// A muted flag, an ephemeral flag or lifetime as the model reported it.
-	void storeMuted(bool muted);
-	void storeEphemeralEnabled(bool enabled);
-	void storeEphemeralLifetime(int lifetime);
-	// The bridge to the model (ChatCoreRequests.cpp, ChatCoreBridge.cpp).
+	// The links to the model and the bridge (ChatCoreRequests.cpp).
 	void connectRequests();
 	void connectEvents();
 	void markAsReadWhenActive();
-	void setPeerAddress(const QString &address);
-	// The room's read-only flag as this program applies it.
-	bool readOnlyOf(bool roomReadOnly) const;
 
 	QDateTime mLastUpdatedTime;
 	// Rewritten, in the GUI thread, when a one-to-one room joins its conference.
@@ -231,6 +231,7 @@ private:
 	HandleCache<ChatMessageCore, ChatMessageGui> mLastMessageHandle;
 	QSharedPointer<ModelConnection> mChatModelConnection;
 	QSharedPointer<CoreConnection> mCoreModelConnection;
+	std::shared_ptr<ChatCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

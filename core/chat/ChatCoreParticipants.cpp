@@ -1,15 +1,10 @@
-// The participant list of a conversation, and the title that follows the peer's contact.
+// The participant list of a conversation.
 
-#include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "core/chat/ChatCore.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantGui.h"
-#include "model/chat/ChatModel.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
-#include "vantrope/Friend.h"
 #include "vantrope/Participant.h"
 
 #include <QJSEngine>
@@ -64,27 +59,4 @@ bool ChatCore::computeSecured() const {
 	for (const auto &participant : mParticipants)
 		if (participant->getSecurityLevel() != VantropeEnums::SecurityLevel::EndToEndEncryptedAndVerified) return false;
 	return true;
-}
-
-void ChatCore::updateInfo(ChatCore *core, const QWeakPointer<ModelConnection> &connection,
-                          const std::shared_ptr<vantrope::ChatRoom> &chatRoom,
-                          const std::shared_ptr<vantrope::Friend> &contact, bool removed) {
-	Q_UNUSED(removed)
-	Thread::checkSipThread(QStringLiteral("[ChatCore]: ") + Q_FUNC_INFO);
-	if (!chatRoom || !contact) return;
-	const auto peer = ToolModel::interpretUrl(peerAddressOf(chatRoom));
-	if (!peer) return;
-	bool concerned = false;
-	for (const auto &address : contact->getAddresses())
-		if (address && address->weakEqual(peer)) {
-			concerned = true;
-			break;
-		}
-	if (!concerned) return;
-	QString title;
-	if (!titleOf(chatRoom, &title)) return;
-	ModelConnection::postToCoreIfAlive(connection, [core, title]() {
-		core->setTitle(title);
-		core->setAvatarUri(title);
-	});
 }

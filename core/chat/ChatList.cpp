@@ -1,7 +1,7 @@
 #include "core/chat/ChatList.h"
 
 #include "base/LogCategories.h"
-#include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -11,24 +11,14 @@
 #include "core/account/AccountList.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "core/chat/ChatListBridge.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/Address.h"
-#include "vantrope/ChatRoom.h"
-#include "vantrope/Core.h"
 
 #include <QJSEngine>
 #include <QTimer>
 
 DEFINE_ABSTRACT_OBJECT(ChatList)
-
-namespace {
-// The log prefix of the list in the SIP thread, where the list itself is not to be read.
-QString sipLog(const QString &text) {
-	return QStringLiteral("[ChatList]: %1").arg(text);
-}
-} // namespace
 
 QSharedPointer<ChatList> ChatList::create(bool load) {
 	QSharedPointer<ChatList> list(new ChatList(), &ThreadSanitizer::deleteLater);
@@ -61,41 +51,20 @@ ChatList::~ChatList() {
 
 void ChatList::setSelf(QSharedPointer<ChatList> me, bool load) {
 	mModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<ChatListBridge>(mModelConnection.toWeakRef());
 	auto list = this;
-	// Handlers in the SIP thread hold the connection weakly and touch the list only inside what they
-	// post: the list may be going away meanwhile.
-	const QWeakPointer<CoreConnection> weak = mModelConnection;
 	mModelConnection->connectCoreSignal(&ChatList::lUpdate, [list]() { list->reload(); });
 	if (CoreModel::getInstance()) {
-		using Core = std::shared_ptr<vantrope::Core>;
-		using Room = std::shared_ptr<vantrope::ChatRoom>;
-		using Message = std::shared_ptr<vantrope::ChatMessage>;
-		mModelConnection->connectModelSignal(
-		    &CoreModel::defaultAccountChanged, [list, weak](const Core &, const std::shared_ptr<vantrope::Account> &) {
-			    CoreConnection::postToCoreIfAlive(weak, [list]() { emit list->lUpdate(); });
-		    });
-		// Each incoming message comes one by one and again in a batch: the batch is enough.
-		mModelConnection->connectModelSignal(
-		    &CoreModel::messagesReceived, [list, weak](const Core &core, const Room &room, const std::list<Message> &) {
-			    tryAddChatRoom(list, weak, core, room, false);
-		    });
-		mModelConnection->connectModelSignal(
-		    &CoreModel::messageSent,
-		    [list, weak](const Core &core, const Room &room, const std::shared_ptr<const vantrope::EventLog> &) {
-			    tryAddChatRoom(list, weak, core, room, true);
-		    });
-		mModelConnection->connectModelSignal(
-		    &CoreModel::newMessageReaction, [list, weak](const Core &core, const Room &room, const Message &,
-		                                                 const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
-			    tryAddChatRoom(list, weak, core, room, false);
-		    });
-		mModelConnection->connectModelSignal(
-		    &CoreModel::chatRoomStateChanged,
-		    [list, weak](const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::ChatRoom> &room,
-		                 vantrope::ChatRoom::State state) {
-			    if (state != vantrope::ChatRoom::State::Created) return;
-			    tryAddChatRoom(list, weak, core, room, room == CoreModel::getInstance()->pendingChatRoom);
-		    });
+		mModelConnection->connectModelSignal(&CoreModel::defaultAccountChanged,
+		                                     onBridge(mBridge, &ChatListBridge::onDefaultAccountChanged));
+		mModelConnection->connectModelSignal(&CoreModel::messagesReceived,
+		                                     onBridge(mBridge, &ChatListBridge::onMessagesReceived));
+		mModelConnection->connectModelSignal(&CoreModel::messageSent,
+		                                     onBridge(mBridge, &ChatListBridge::onMessageSent));
+		mModelConnection->connectModelSignal(&CoreModel::newMessageReaction,
+		                                     onBridge(mBridge, &ChatListBridge::onNewMessageReaction));
+		mModelConnection->connectModelSignal(&CoreModel::chatRoomStateChanged,
+		                                     onBridge(mBridge, &ChatListBridge::onChatRoomStateChanged));
 	}
 	connect(this, &ChatList::filterChanged, this, [this](QString filter) {
 		mFilter = filter;
@@ -131,54 +100,13 @@ void ChatList::reload() {
 	const int load = ++mLoad;
 	// A reload keeps the conversations it finds again: they follow their rooms already, and making
 	// them anew is most of a reload's time.
-	QHash<QString, QSharedPointer<ChatCore>> listed;
+	QHash<QString, ChatListBridge::Listed> listed;
 	for (const auto &item : std::as_const(mList))
-		if (auto chat = qSharedPointerObjectCast<ChatCore>(item)) listed.insert(chat->getIdentifier(), chat);
-	mModelConnection->postToModel(
-	    [this, filter, inPages, load, listed]() { loadChatRooms(filter, inPages, load, listed); });
-}
-
-void ChatList::loadChatRooms(const QString &filter, bool inPages, int load,
-                             const QHash<QString, QSharedPointer<ChatCore>> &listed) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	QList<QSharedPointer<ChatCore>> chats;
-	bool firstPagePosted = false;
-	auto core = CoreModel::getInstance()->getCore();
-	auto account = core ? core->getDefaultAccount() : nullptr;
-	if (account) {
-		for (const auto &room : account->filterChatRooms(StringConversion::qStringToCppString(filter))) {
-			const auto state = room->getState();
-			QString subject = StringConversion::cppStringToQString(room->getSubject());
-			QString kind = "group";
-			if (subject.isEmpty()) {
-				kind = "1-1";
-				const auto peer = room->getPeerAddress();
-				subject = peer ? StringConversion::cppStringToQString(peer->asStringUriOnly()) : QString("EMPTY");
-			}
-			const int number = static_cast<int>(state);
-			if (number >= 1 && number <= 5 && number != 3) {
-				qCWarning(lcChat).noquote()
-				    << log(QStringLiteral("Chatroom %1 is in state %2, ignore it.").arg(subject).arg(number));
-				continue;
-			}
-			qCInfo(lcChat).noquote() << log(QStringLiteral("Add %1 chatroom to list : %2").arg(kind, subject));
-			// Only the model is read here, which lives in this thread; a room deleted and made again
-			// under the same identifier gets a new conversation.
-			const auto kept = listed.value(StringConversion::cppStringToQString(room->getIdentifier()));
-			const auto model = kept ? kept->getModel() : nullptr;
-			chats << (model && model->getMonitor() == room ? kept : ChatCore::create(room));
-			// The rooms come newest first: a first page is all the view needs to draw.
-			if (inPages && !firstPagePosted && chats.size() == kFirstPage) {
-				mModelConnection->postToCore([this, chats]() { resetChats(chats); });
-				chats.clear();
-				firstPagePosted = true;
-			}
-		}
-	}
-	if (firstPagePosted)
-		mModelConnection->postToCore([this, chats, load]() { appendChats(chats, load); });
-	else
-		mModelConnection->postToCore([this, chats]() { resetChats(chats); });
+		if (auto chat = qSharedPointerObjectCast<ChatCore>(item))
+			listed.insert(chat->getIdentifier(), {chat, chat->getModel()});
+	toBridge(mModelConnection, mBridge, [filter, inPages, load, listed](ChatListBridge &bridge) {
+		bridge.loadChatRooms(filter, inPages, load, listed);
+	});
 }
 
 // The rest of a first load, unless a later load has replaced it; a room added meanwhile stays once.
@@ -255,43 +183,20 @@ void ChatList::refreshChatRow(ChatCore *chat) {
 	});
 }
 
-// Three steps: the room is read in the SIP thread; the list, in its own thread, skips a room it
-// shows or is already adding and gives its filter; the conversation is made in the SIP thread and
-// listed in the list's.
-void ChatList::tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
-                              const std::shared_ptr<vantrope::Core> &core,
-                              const std::shared_ptr<vantrope::ChatRoom> &room, bool announce) {
-	Thread::checkSipThread(sipLog(Q_FUNC_INFO));
-	auto account = core ? core->getDefaultAccount() : nullptr;
-	if (!account || !room) return;
-	if (room->getAccount() != account) {
-		qCInfo(lcChat).noquote() << sipLog("Chat room to add does not refer to current account, return");
-		return;
-	}
-	if (room->getConferenceInfo()) {
-		qCWarning(lcChat).noquote() << sipLog("Chatroom to add is a conference, return");
-		return;
-	}
-	const QString identifier = StringConversion::cppStringToQString(room->getIdentifier());
-	CoreConnection::postToCoreIfAlive(connection, [list, account, room, identifier, announce]() {
-		if (list->mAdding.contains(identifier) || list->findChatByIdentifier(identifier)) return;
-		list->mAdding.insert(identifier);
-		const QString filter = list->mFilter;
-		list->mModelConnection->postToModel([list, account, room, identifier, filter, announce]() {
-			QSharedPointer<ChatCore> chat;
-			const std::string wanted = room->getIdentifier();
-			for (const auto &found : account->filterChatRooms(StringConversion::qStringToCppString(filter)))
-				if (found && found->getIdentifier() == wanted) {
-					chat = ChatCore::create(room);
-					break;
-				}
-			if (!chat) qCInfo(lcChat).noquote() << sipLog("Chat room to add does not match the current filter, return");
-			list->mModelConnection->postToCore([list, chat, identifier, announce]() {
-				list->mAdding.remove(identifier);
-				if (chat) list->addChatInList(chat, announce);
-			});
-		});
-	});
+void ChatList::addRoomUnlessListed(const std::shared_ptr<vantrope::Account> &account,
+                                   const std::shared_ptr<vantrope::ChatRoom> &room, const QString &identifier,
+                                   bool announce) {
+	if (mAdding.contains(identifier) || findChatByIdentifier(identifier)) return;
+	mAdding.insert(identifier);
+	toBridge(mModelConnection, mBridge,
+	         [account, room, identifier, filter = mFilter, announce](ChatListBridge &bridge) {
+		         bridge.makeChat(account, room, identifier, filter, announce);
+	         });
+}
+
+void ChatList::addMadeChat(const QSharedPointer<ChatCore> &chat, const QString &identifier, bool announce) {
+	mAdding.remove(identifier);
+	if (chat) addChatInList(chat, announce);
 }
 
 bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
@@ -306,7 +211,7 @@ bool ChatList::addChatInList(QSharedPointer<ChatCore> chat, bool announce) {
 	qCInfo(lcChat).noquote() << "Add ChatRoom" << chat->getTitle();
 	appendItem(QSharedPointer<QObject>(chat));
 	if (announce) {
-		mModelConnection->postToModel([]() { CoreModel::getInstance()->pendingChatRoom.reset(); });
+		mModelConnection->postToModel([](CoreModel &model) { model.pendingChatRoom.reset(); });
 		emit chatAdded(chat);
 	}
 	return true;

@@ -4,7 +4,6 @@
 #include "base/proxy/HandleCache.h"
 #include "base/proxy/ListProxy.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QSet>
 #include <QSharedPointer>
@@ -13,17 +12,18 @@
 
 class ChatCore;
 class ChatGui;
+class ChatListBridge;
 class CoreModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
+class Account;
 class ChatRoom;
-class Core;
 } // namespace vantrope
 
-// The conversations of the default account, in the order the library's filter gives them.
-// A load takes its new conversations in row by row, by identifier; a room that becomes
-// active later is appended. The first load of an empty list ends with its newest page,
-// the other rooms appended after it.
+// The conversations of the default account, in the order the library's filter gives them, read in
+// the SIP thread by ChatListBridge. A load takes its new conversations in row by row, by identifier; a room that
+// becomes active later is appended. The first load of an empty list ends with its newest page, the other rooms appended
+// after it.
 class ChatList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -47,6 +47,17 @@ public:
 	static QList<QSharedPointer<ChatCore>> findChatsEverywhere(const QString &identifier);
 	int findChatIndex(ChatGui *chat) const;
 
+	// What the bridge's jobs hand over, in this thread.
+	// A load's conversations in place of the rows.
+	void resetChats(const QList<QSharedPointer<ChatCore>> &chats);
+	// The rest of a first load, unless a later load has replaced it.
+	void appendChats(const QList<QSharedPointer<ChatCore>> &chats, int load);
+	// A room the list may lack: its conversation is asked for unless it is listed or being made.
+	void addRoomUnlessListed(const std::shared_ptr<vantrope::Account> &account,
+	                         const std::shared_ptr<vantrope::ChatRoom> &room, const QString &identifier, bool announce);
+	// The conversation asked for (null: the room does not pass the filter).
+	void addMadeChat(const QSharedPointer<ChatCore> &chat, const QString &identifier, bool announce);
+
 signals:
 	void lUpdate();
 	void filterChanged(QString filter);
@@ -54,19 +65,7 @@ signals:
 
 private:
 	using CoreConnection = SafeConnection<ChatList, CoreModel>;
-	// SIP thread.
-	static constexpr int kFirstPage = 40;
-	// `listed`: the conversations the list holds, by identifier, taken again for their rooms.
-	void loadChatRooms(const QString &filter, bool inPages, int load,
-	                   const QHash<QString, QSharedPointer<ChatCore>> &listed);
-	// Reads the room only; reaches `list` through posts on `connection`.
-	static void tryAddChatRoom(ChatList *list, const QWeakPointer<CoreConnection> &connection,
-	                           const std::shared_ptr<vantrope::Core> &core,
-	                           const std::shared_ptr<vantrope::ChatRoom> &room, bool announce);
-	// GUI thread.
 	void reload();
-	void resetChats(const QList<QSharedPointer<ChatCore>> &chats);
-	void appendChats(const QList<QSharedPointer<ChatCore>> &chats, int load);
 	void connectChat(const QSharedPointer<ChatCore> &chat);
 	void disconnectChat(ChatCore *chat);
 	void refreshChatRow(ChatCore *chat);
@@ -77,6 +76,7 @@ private:
 	// Counts the loads asked for: the rest of a first load is dropped once another is asked.
 	int mLoad = 0;
 	QSharedPointer<CoreConnection> mModelConnection;
+	std::shared_ptr<ChatListBridge> mBridge;
 	// The handle data() gave for each row, while the QML engine keeps it; rows that leave forget theirs.
 	HandleCache<ChatCore, ChatGui> mHandles;
 

@@ -1,12 +1,14 @@
 #include "core/chat/ChatMessageContentCore.h"
 
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "core/InformationPopup.h"
+#include "core/chat/ChatMessageContentCoreBridge.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
@@ -29,18 +31,9 @@ DEFINE_ABSTRACT_OBJECT(ChatMessageContentCore)
 namespace {
 using ContentConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
 
-std::shared_ptr<vantrope::ChatRoom> roomOf(const std::shared_ptr<ChatMessageModel> &message) {
-	const auto libraryMessage = message ? message->getMonitor() : nullptr;
-	return libraryMessage ? libraryMessage->getChatRoom() : nullptr;
-}
-
 QUrl thumbnailOf(const QString &path) {
 	if (path.isEmpty()) return {};
 	return QUrl(QStringLiteral("image://%1/%2").arg(QStringLiteral("thumbnail"), path), QUrl::TolerantMode);
-}
-
-template <class Job> void toContentCore(const QWeakPointer<ContentConnection> &weak, Job job) {
-	if (auto connection = weak.toStrongRef()) connection->postToCore(std::move(job));
 }
 
 // The invitation's meeting as this core stores it when it does, so that acting on it acts on the
@@ -54,6 +47,11 @@ QSharedPointer<ConferenceInfoCore> meetingOf(const std::shared_ptr<vantrope::Con
 	return ConferenceInfoCore::create(info);
 }
 } // namespace
+
+std::shared_ptr<vantrope::ChatRoom> ChatMessageContentCore::roomOf(const std::shared_ptr<ChatMessageModel> &message) {
+	const auto libraryMessage = message ? message->getMonitor() : nullptr;
+	return libraryMessage ? libraryMessage->getChatRoom() : nullptr;
+}
 
 QSharedPointer<ChatMessageContentCore> ChatMessageContentCore::create(const std::shared_ptr<vantrope::Content> &content,
                                                                       std::shared_ptr<ChatMessageModel> message) {
@@ -110,11 +108,13 @@ void ChatMessageContentCore::setSelf(QSharedPointer<ChatMessageContentCore> me) 
 	if (!mayHoldFile()) return;
 	wire(me);
 	// A file that is already where the transfer would put it shows as downloaded.
-	if (mIsFileTransfer && !mWasDownloaded) mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
+	if (mIsFileTransfer && !mWasDownloaded)
+		mConnection->postToModel([](ChatMessageContentModel &model) { model.updateFileInfo(); });
 }
 
 void ChatMessageContentCore::wire(const QSharedPointer<ChatMessageContentCore> &me) {
 	mConnection = ContentConnection::create(me, mContentModel);
+	mBridge = makeBridge<ChatMessageContentCoreBridge>(mConnection.toWeakRef(), mContentModel);
 	connectRequests();
 	connectUpdates();
 }
@@ -123,72 +123,51 @@ void ChatMessageContentCore::wire(const QSharedPointer<ChatMessageContentCore> &
 // Requests: GUI thread, posted to the content model.
 
 void ChatMessageContentCore::connectRequests() {
-	mConnection->connectCoreSignal(&ChatMessageContentCore::searchedTextPartChanged, [this]() {
-		mConnection->postToModel([this, text = mUtf8Text, search = mSearchedTextPart]() {
-			const QString rich =
-			    ToolModel::encodeTextToRichFormat(text, search, {}, roomOf(mContentModel->getChatMessage()));
-			mConnection->postToCore([this, rich]() { setRichFormatText(rich); });
+	auto core = this;
+	auto viaBridge = [core](auto job) { toBridge(core->mConnection, core->mBridge, std::move(job)); };
+	auto onModel = [core](auto job) { core->mConnection->postToModel(std::move(job)); };
+	mConnection->connectCoreSignal(&ChatMessageContentCore::searchedTextPartChanged, [core, viaBridge]() {
+		viaBridge([text = core->mUtf8Text, search = core->mSearchedTextPart](ChatMessageContentCoreBridge &bridge) {
+			bridge.markSearch(text, search);
 		});
 	});
 	// Text alone never reaches a file: its file requests and updates are not wired.
 	if (!mayHoldFile()) return;
-	mConnection->connectCoreSignal(&ChatMessageContentCore::lCreateThumbnail, [this](bool) {
-		mConnection->postToModel([this]() { mContentModel->updateFileInfo(); });
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lCreateThumbnail, [onModel](bool) {
+		onModel([](ChatMessageContentModel &model) { model.updateFileInfo(); });
 	});
-	mConnection->connectCoreSignal(&ChatMessageContentCore::lDownloadFile, [this]() {
-		mConnection->postToModel([this, name = mName]() {
-			QString error;
-			if (mContentModel->downloadFile(name, &error)) return;
-			mConnection->postToCore([this, error]() {
-				const QString text = error.isEmpty() ? tr("download_file_default_error").arg(mName) : error;
-				InformationPopup::show(tr("info_popup_error_title"), text, false);
-			});
-		});
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lDownloadFile, [core, viaBridge]() {
+		viaBridge([name = core->mName](ChatMessageContentCoreBridge &bridge) { bridge.downloadFile(name); });
 	});
-	mConnection->connectCoreSignal(&ChatMessageContentCore::lCancelDownloadFile, [this]() {
-		mConnection->postToModel([this]() { mContentModel->cancelDownloadFile(); });
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lCancelDownloadFile, [onModel]() {
+		onModel([](ChatMessageContentModel &model) { model.cancelDownloadFile(); });
 	});
-	mConnection->connectCoreSignal(&ChatMessageContentCore::lOpenFile, [this](bool showDirectory) {
-		if (!QFileInfo::exists(mFilePath)) {
+	mConnection->connectCoreSignal(&ChatMessageContentCore::lOpenFile, [core, onModel](bool showDirectory) {
+		if (!QFileInfo::exists(core->mFilePath)) {
 			InformationPopup::show(tr("popup_error_title"),
-			                       tr("popup_open_file_error_does_not_exist_message").arg(mFilePath), false);
+			                       tr("popup_open_file_error_does_not_exist_message").arg(core->mFilePath), false);
 			return;
 		}
-		mConnection->postToModel([this, name = mName, downloaded = mWasDownloaded, showDirectory]() {
-			mContentModel->openFile(name, downloaded, showDirectory);
+		onModel([name = core->mName, downloaded = core->mWasDownloaded, showDirectory](ChatMessageContentModel &model) {
+			model.openFile(name, downloaded, showDirectory);
 		});
 	});
 }
 
 //--------------------------------------------------------------------------------------------------
-// Updates: SIP thread where the content model emits, posted here.
+// Updates: heard by the bridge in the SIP thread, where the content model emits.
 
 void ChatMessageContentCore::connectUpdates() {
-	QWeakPointer<ContentConnection> weak = mConnection;
-	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged, [this, weak](auto state) {
-		const auto appState = VantropeEnums::chatMessageStateFromSip(state);
-		toContentCore(weak, [this, appState]() { emit msgStateChanged(appState); });
-	});
+	using Bridge = ChatMessageContentCoreBridge;
+	mConnection->connectModelSignal(&ChatMessageContentModel::messageStateChanged,
+	                                onBridge(mBridge, &Bridge::onMessageStateChanged));
 	if (!mayHoldFile()) return;
-	mConnection->connectModelSignal(&ChatMessageContentModel::thumbnailChanged, [this, weak](QString thumbnail) {
-		toContentCore(weak, [this, thumbnail]() { setThumbnail(QUrl(thumbnail, QUrl::TolerantMode)); });
-	});
+	mConnection->connectModelSignal(&ChatMessageContentModel::thumbnailChanged,
+	                                onBridge(mBridge, &Bridge::onThumbnailChanged));
 	mConnection->connectModelSignal(&ChatMessageContentModel::wasDownloadedChanged,
-	                                [this, weak](const auto &, bool downloaded) {
-		                                toContentCore(weak, [this, downloaded]() { setWasDownloaded(downloaded); });
-	                                });
+	                                onBridge(mBridge, &Bridge::onWasDownloadedChanged));
 	mConnection->connectModelSignal(&ChatMessageContentModel::filePathChanged,
-	                                [this, weak](const auto &content, QString path) {
-		                                const bool file = content->isFile() || QFileInfo(path).isFile();
-		                                const bool transfer = content->isFileTransfer();
-		                                const bool encrypted = content->isFileEncrypted();
-		                                toContentCore(weak, [this, file, transfer, encrypted, path]() {
-			                                setIsFile(file);
-			                                setIsFileTransfer(transfer);
-			                                setIsFileEncrypted(encrypted);
-			                                setFilePath(path);
-		                                });
-	                                });
+	                                onBridge(mBridge, &Bridge::onFilePathChanged));
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -12,15 +12,18 @@
 #include <memory>
 
 namespace vantrope {
+class ChatRoom;
 class Content;
-}
+} // namespace vantrope
 class ChatMessageModel;
+class ChatMessageContentCoreBridge;
 class ChatMessageContentModel;
 template <class A, class B> class SafeConnection;
 
 // One content of a message (text, file, file transfer, voice recording, meeting
 // invitation) or one attachment of the composer, as QML sees it in the GUI thread.
-// Built in the SIP thread by create(); its content model stays there.
+// Built in the SIP thread by create(); its content model and its bridge
+// (ChatMessageContentCoreBridge) stay there.
 class ChatMessageContentCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString name READ getName CONSTANT)
@@ -58,6 +61,8 @@ public:
 	}
 	// Whether a file, a download or a thumbnail may ever come to it: plain text never does.
 	bool mayHoldFile() const;
+	// SIP thread: the room of `message`, or null.
+	static std::shared_ptr<vantrope::ChatRoom> roomOf(const std::shared_ptr<ChatMessageModel> &message);
 
 	QString getName() const { return mName; }
 	quint64 getFileOffset() const { return mFileOffset; }
@@ -112,7 +117,7 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<ChatMessageContentCore, ChatMessageContentModel>;
-	// The road to the content model and its links; GUI thread once the object is there.
+	// The road to the content model, the bridge and their links; GUI thread once the object is there.
 	void wire(const QSharedPointer<ChatMessageContentCore> &me);
 	void connectRequests();
 	void connectUpdates();
@@ -140,6 +145,7 @@ private:
 	std::shared_ptr<ChatMessageContentModel> mContentModel;
 	QWeakPointer<ChatMessageContentCore> mSelf;
 	QSharedPointer<ModelConnection> mConnection;
+	std::shared_ptr<ChatMessageContentCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,7 +1,6 @@
 #include "core/chat/ChatMessageContentList.h"
 
-#include "base/LogCategories.h"
-#include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,15 +8,13 @@
 #include "core/InformationPopup.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageContentListBridge.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Content.h"
-#include "vantrope/Core.h"
 
 #include <QFileInfo>
 #include <QJSEngine>
-#include <QMimeDatabase>
 #include <utility>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentList)
@@ -43,6 +40,7 @@ ChatMessageContentList::~ChatMessageContentList() {
 
 void ChatMessageContentList::setSelf(QSharedPointer<ChatMessageContentList> me) {
 	mConnection = SafeConnection<ChatMessageContentList, CoreModel>::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<ChatMessageContentListBridge>(mConnection.toWeakRef());
 	mConnection->connectCoreSignal(&ChatMessageContentList::lUpdate, [this]() { load(); });
 	mConnection->connectCoreSignal(&ChatMessageContentList::lAddFiles, [this](QStringList paths) { addFiles(paths); });
 	emit lUpdate();
@@ -119,7 +117,8 @@ ChatMessageGui *ChatMessageContentList::getChatMessageGui() const {
 }
 
 //--------------------------------------------------------------------------------------------------
-// Attachments: places and existence here, size, type and the library's contents in the SIP thread.
+// Attachments: places and existence here, size, type and the library's contents in the SIP thread
+// (ChatMessageContentListBridge).
 
 void ChatMessageContentList::addFiles(const QStringList &paths) {
 	Thread::checkMainThread(log("addFiles"));
@@ -148,59 +147,25 @@ void ChatMessageContentList::addFiles(const QStringList &paths) {
 	if (ignored > 0) InformationPopup::show(title, tr("popup_error_max_files_count_message", nullptr, ignored), false);
 
 	mPendingFiles += int(accepted.size());
-	mConnection->postToModel([this, accepted, infos, title]() {
-		Thread::checkSipThread(log("addFiles"));
-		QList<QSharedPointer<ChatMessageContentCore>> result;
-		int tooBig = 0, unsupported = 0;
-		QString lastUnsupported;
-		QMimeDatabase mimes;
-		for (int i = 0; i < accepted.size(); ++i) {
-			const QFileInfo &info = infos.at(i);
-			if (info.size() > kMaxFileSize) {
-				++tooBig;
-				qCWarning(lcChat).noquote()
-				    << log(QStringLiteral("Unable to send file. (Size limit=%1)").arg(kMaxFileSize));
-				continue;
-			}
-			auto content = CoreModel::getInstance()->getCore()->createContent();
-			const QStringList mime = mimes.mimeTypeForFile(info.filePath()).name().split('/');
-			if (mime.size() != 2) {
-				++unsupported;
-				lastUnsupported = accepted.at(i);
-				qCWarning(lcChat).noquote()
-				    << log(QStringLiteral("Unable to get supported mime type for: `%1`.").arg(accepted.at(i)));
-				continue;
-			}
-			content->setType(StringConversion::qStringToCppString(mime.at(0)));
-			content->setSubtype(StringConversion::qStringToCppString(mime.at(1)));
-			content->setSize(size_t(info.size()));
-			content->setName(StringConversion::qStringToCppString(info.fileName()));
-			content->setFilePath(StringConversion::qStringToCppString(accepted.at(i)));
-			result << ChatMessageContentCore::create(content, nullptr);
-		}
-		if (tooBig > 0)
-			InformationPopup::show(title, tr("popup_error_file_too_big_message", nullptr, tooBig).arg(kMaxFileSize),
-			                       false);
-		if (unsupported == 1)
-			InformationPopup::show(title, tr("popup_error_unsupported_file_message").arg(lastUnsupported), false);
-		else if (unsupported > 1)
-			InformationPopup::show(title, tr("popup_error_unsupported_files_message").arg(unsupported), false);
-		mConnection->postToCore([this, result, checked = int(accepted.size())]() {
-			mPendingFiles -= checked;
-			for (const auto &content : result) {
-				ChatMessageContentCore *raw = content.get();
-				// Once its file is confirmed, the attachment passes the file filter.
-				connect(raw, &ChatMessageContentCore::isFileChanged, this, [this, raw]() {
-					int row = -1;
-					findItem(raw, &row);
-					if (row >= 0) emit dataChanged(index(row, 0), index(row, 0));
-				});
-				const int row = rowCount();
-				beginInsertRows(QModelIndex(), row, row);
-				mList.append(content);
-				endInsertRows();
-				emit raw->lCreateThumbnail(true);
-			}
-		});
+	toBridge(mConnection, mBridge, [accepted, infos, title](ChatMessageContentListBridge &bridge) {
+		bridge.addFiles(accepted, infos, title);
 	});
+}
+
+void ChatMessageContentList::addChecked(const QList<QSharedPointer<ChatMessageContentCore>> &contents, int checked) {
+	mPendingFiles -= checked;
+	for (const auto &content : contents) {
+		ChatMessageContentCore *raw = content.get();
+		// Once its file is confirmed, the attachment passes the file filter.
+		connect(raw, &ChatMessageContentCore::isFileChanged, this, [this, raw]() {
+			int row = -1;
+			findItem(raw, &row);
+			if (row >= 0) emit dataChanged(index(row, 0), index(row, 0));
+		});
+		const int row = rowCount();
+		beginInsertRows(QModelIndex(), row, row);
+		mList.append(content);
+		endInsertRows();
+		emit raw->lCreateThumbnail(true);
+	}
 }

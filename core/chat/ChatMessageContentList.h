@@ -6,9 +6,11 @@
 
 #include <QSharedPointer>
 #include <QStringList>
+#include <memory>
 
 class ChatMessageContentCore;
 class ChatMessageContentGui;
+class ChatMessageContentListBridge;
 class ChatMessageCore;
 class ChatMessageGui;
 class CoreModel;
@@ -36,6 +38,9 @@ public:
 	// The row handle of `content`, the one data() gives.
 	ChatMessageContentGui *getHandle(const QSharedPointer<ChatMessageContentCore> &content) const;
 
+	// What the bridge's jobs hand over, in this thread: the attachments made of the `checked` files.
+	void addChecked(const QList<QSharedPointer<ChatMessageContentCore>> &contents, int checked);
+
 signals:
 	void lAddFiles(QStringList paths);
 	void isFileChanged();
@@ -51,6 +56,7 @@ private:
 	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mHandles;
 	HandleCache<ChatMessageCore, ChatMessageGui> mMessageHandle;
 	QSharedPointer<SafeConnection<ChatMessageContentList, CoreModel>> mConnection;
+	std::shared_ptr<ChatMessageContentListBridge> mBridge;
 	// Files accepted but still being checked in the SIP thread: they count towards the limit.
 	int mPendingFiles = 0;
 

@@ -1,13 +1,17 @@
 #include "core/chat/ChatMessageCore.h"
 
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/WindowAccess.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageCoreBridge.h"
+#include "model/chat/ChatMessageContentModel.h"
 #include "model/chat/ChatMessageModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -17,6 +21,7 @@
 #include "vantrope/Participant.h"
 
 #include <QJSEngine>
+#include <QQuickWindow>
 #include <array>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageCore)
@@ -142,9 +147,100 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 
 ChatMessageCore::~ChatMessageCore() {
 	mConnection.reset();
+	mBridge.reset();
 	mModel.reset();
 	mVoiceRecordingContent.reset();
 	mContents.clear();
+}
+
+void ChatMessageCore::setSelf(QSharedPointer<ChatMessageCore> me) {
+	// A message object made without a message has no model: nothing to wire.
+	if (!mModel) return;
+	mConnection = ModelConnection::create(me, mModel);
+	// Only a message with a file or a voice recording has transfers to follow.
+	QList<std::shared_ptr<ChatMessageContentModel>> contents;
+	if (!mRoutedByList && (mHasFileContent || mIsVoiceRecording))
+		for (const auto &content : std::as_const(mContents))
+			contents << content->getContentModel();
+	mBridge = makeBridge<ChatMessageCoreBridge>(mConnection.toWeakRef(), mModel, mRoutedByList, std::move(contents));
+	connectUpdates();
+}
+
+// The router hands a message built by its list what the room reports: such a message has no links.
+void ChatMessageCore::connectUpdates() {
+	if (mRoutedByList) return;
+	auto &connection = mConnection;
+	const auto &bridge = mBridge;
+	using Bridge = ChatMessageCoreBridge;
+	// Both come from the program's own requests on the message, a countdown's end and the room read.
+	connection->connectModelSignal(&ChatMessageModel::messageDeleted, onBridge(bridge, &Bridge::afterDeleted));
+	connection->connectModelSignal(&ChatMessageModel::messageRead, onBridge(bridge, &Bridge::afterRead));
+	connection->connectModelSignal(&ChatMessageModel::newMessageReaction, onBridge(bridge, &Bridge::onReaction));
+	connection->connectModelSignal(&ChatMessageModel::reactionRemoved, onBridge(bridge, &Bridge::takeReactionRemoved));
+	connection->connectModelSignal(&ChatMessageModel::msgStateChanged, onBridge(bridge, &Bridge::takeState));
+	connection->connectModelSignal(&ChatMessageModel::participantImdnStateChanged,
+	                               onBridge(bridge, &Bridge::onImdnStateChanged));
+	connection->connectModelSignal(&ChatMessageModel::ephemeralMessageTimeUpdated,
+	                               onBridge(bridge, &Bridge::onEphemeralTimeUpdated));
+	connection->connectModelSignal(&ChatMessageModel::retracted, onBridge(bridge, &Bridge::takeRetracted));
+	connection->connectModelSignal(&ChatMessageModel::contentEdited, onBridge(bridge, &Bridge::onContentEdited));
+	if (!mHasFileContent && !mIsVoiceRecording) return;
+	connection->connectModelSignal(&ChatMessageModel::fileTransferProgressIndication,
+	                               onBridge(bridge, &Bridge::onTransferProgress));
+	connection->connectModelSignal(&ChatMessageModel::fileTransferTerminated,
+	                               onBridge(bridge, &Bridge::onTransferTerminated));
+	connection->connectModelSignal(&ChatMessageModel::fileTransferRecv, onBridge(bridge, &Bridge::onTransferRecv));
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSend, onBridge(bridge, &Bridge::onTransferSend));
+	connection->connectModelSignal(&ChatMessageModel::fileTransferSendChunk,
+	                               onBridge(bridge, &Bridge::onTransferSendChunk));
+}
+
+//--------------------------------------------------------------------------------------------------
+// Requests: run in the GUI thread, post the work to the bridge.
+
+template <class Work> void ChatMessageCore::request(Work work) {
+	toBridge(mConnection, mBridge, std::move(work));
+}
+
+void ChatMessageCore::lDelete() {
+	request([](ChatMessageCoreBridge &bridge) { bridge.deleteMessage(); });
+}
+
+void ChatMessageCore::lRetract() {
+	request([](ChatMessageCoreBridge &bridge) { bridge.retract(); });
+}
+
+void ChatMessageCore::lMarkAsRead() {
+	if (mConnection) markAsReadWhenActive();
+}
+
+void ChatMessageCore::lSendReaction(const QString &reaction) {
+	request([reaction](ChatMessageCoreBridge &bridge) { bridge.sendReaction(reaction); });
+}
+
+void ChatMessageCore::lRemoveReaction() {
+	request([](ChatMessageCoreBridge &bridge) { bridge.removeReaction(); });
+}
+
+void ChatMessageCore::lSend(bool firstTime) {
+	request([firstTime](ChatMessageCoreBridge &bridge) { bridge.send(firstTime); });
+}
+
+// The message is never marked read behind the user's back: while the main window is in
+// the background, every request waits for it, and they end in one mark together.
+void ChatMessageCore::markAsReadWhenActive() {
+	QQuickWindow *window = WindowAccess::getMainWindow();
+	auto markNow = [this]() { request([](ChatMessageCoreBridge &bridge) { bridge.markAsRead(); }); };
+	// Without a window (no interface yet) nothing hides the message.
+	if (!window || window->isActive()) {
+		markNow();
+		return;
+	}
+	connect(window, &QWindow::activeChanged, this, [this, window, markNow]() {
+		if (!window->isActive()) return;
+		disconnect(window, &QWindow::activeChanged, this, nullptr);
+		markNow();
+	});
 }
 
 QList<ImdnStatus> ChatMessageCore::computeDeliveryStatus(const std::shared_ptr<vantrope::ChatMessage> &message) {
@@ -237,6 +333,11 @@ void ChatMessageCore::setRetracted() {
 	mIsRetracted = true;
 	emit isRetractedChanged();
 	emit messageStateChanged();
+}
+
+void ChatMessageCore::setEdited() {
+	mIsEdited = true;
+	emit edited();
 }
 
 //--------------------------------------------------------------------------------------------------

@@ -17,18 +17,17 @@
 
 namespace vantrope {
 class ChatMessage;
-class Content;
 } // namespace vantrope
 class ChatMessageModel;
 class ChatMessageContentCore;
-class ChatMessageRouter;
+class ChatMessageCoreBridge;
 class ChatMessageContentGui;
 template <class A, class B> class SafeConnection;
 Q_MOC_INCLUDE("core/chat/ChatMessageContentGui.h")
 
 // One chat message as QML sees it, in the GUI thread. Everything is read from the
-// library message once, in the SIP thread, by create(); later changes arrive from
-// the message's model as finished values (ChatMessageCoreBridge.cpp).
+// library message once, in the SIP thread, by create(); later changes arrive as finished
+// values from its bridge (ChatMessageCoreBridge), which hears the library there.
 class ChatMessageCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString text READ getText WRITE setText NOTIFY textChanged)
@@ -71,9 +70,10 @@ class ChatMessageCore : public QObject, public AbstractObject {
 	Q_PROPERTY(
 	    QStringList reactionsSingletonAsStrings READ getReactionsSingletonAsStrings NOTIFY singletonReactionMapChanged)
 public:
-	// AtOnce: the message follows its own library object. ByList: a timeline's list hands it what
-	// the room reports (ChatMessageRouter), one set of links for thousands of messages; a message
-	// with files, a voice recording or a countdown follows its own object all the same.
+	// How the bridge hears the library. AtOnce: through the links of the message's own library
+	// object. ByList: a timeline's list hands it what the room reports (ChatMessageRouter), one set
+	// of links for thousands of messages; a message with files, a voice recording or a countdown
+	// follows its own object all the same.
 	enum class Wiring { AtOnce, ByList };
 	// SIP thread; the object it returns lives in the GUI thread.
 	static QSharedPointer<ChatMessageCore> create(const std::shared_ptr<vantrope::ChatMessage> &message,
@@ -89,21 +89,11 @@ public:
 	static QString readOwnReaction(const std::shared_ptr<vantrope::ChatMessage> &message);
 
 	std::shared_ptr<ChatMessageModel> getModel() const { return mModel; }
+	// Null for a message object made without a message. The timeline's router takes it in the SIP
+	// thread while the object is built; it is the identity of the message in what the router tells.
+	const std::shared_ptr<ChatMessageCoreBridge> &getBridge() const { return mBridge; }
 	// Whether the room's news reach this message through its list rather than its own object.
 	bool isRoutedByList() const { return mRoutedByList; }
-
-	// SIP thread, held alive by the caller: the library's news of this message, read there and
-	// handed to the object in its own thread.
-	void takeState(const std::shared_ptr<vantrope::ChatMessage> &message, vantrope::ChatMessage::State state);
-	void takeDeliveryStatus(const std::shared_ptr<vantrope::ChatMessage> &message);
-	void takeReactions(const std::shared_ptr<vantrope::ChatMessage> &message);
-	void takeReactionRemoved(const std::shared_ptr<vantrope::ChatMessage> &message,
-	                         const std::shared_ptr<const vantrope::Address> &address);
-	void takeRead(const std::shared_ptr<vantrope::ChatMessage> &message);
-	void takeRetracted(const std::shared_ptr<vantrope::ChatMessage> &message);
-	void takeEdited();
-	// SIP thread, while the object is built: the router of the list that holds it.
-	void setRouter(std::weak_ptr<ChatMessageRouter> router) { mRouter = std::move(router); }
 	QString getMessageId() const { return mMessageId; }
 	QList<QSharedPointer<ChatMessageContentCore>> getChatMessageContentList() const { return mContents; }
 	Q_INVOKABLE ChatMessageContentGui *getVoiceRecordingContent() const;
@@ -165,6 +155,8 @@ public:
 	void setReactions(const QList<Reaction> &reactions);
 	void setImdnStatusList(const QList<ImdnStatus> &list);
 	void setRetracted();
+	// Tells each edit, also of a message already edited.
+	void setEdited();
 	void removeReactionsFrom(const QString &address);
 	void decrementReactionSingleton(const Reaction &reaction);
 	void resetReactionsSingleton();
@@ -184,17 +176,11 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<ChatMessageCore, ChatMessageModel>;
-	// GUI thread: runs `work` on the model in the SIP thread.
+	// GUI thread: runs `work` on the bridge in the SIP thread.
 	template <class Work> void request(Work work);
+	// SIP thread, while the object is built: the model's links to the bridge.
 	void connectUpdates();
-	// SIP thread: what follows the message's deletion or reading (a routed message's request tells
-	// it, where a message with its own links hears its model).
-	void afterDeleted(bool deletedByUser);
-	void afterRead(const std::shared_ptr<vantrope::ChatMessage> &message);
-	void sendAndShow(bool firstTime);
 	void markAsReadWhenActive();
-	// SIP thread: the content object that holds `content`, or null.
-	QSharedPointer<ChatMessageContentCore> findContent(const std::shared_ptr<vantrope::Content> &content) const;
 	static void countReaction(QVariantList &summary, const QString &body);
 	void reactionsChanged();
 
@@ -231,7 +217,6 @@ private:
 	bool mIsEdited = false;
 	bool mIsOutgoing = false;
 	bool mRoutedByList = false;
-	std::weak_ptr<ChatMessageRouter> mRouter;
 	QString mTotalReactionsLabel;
 	VantropeEnums::ChatMessageState mMessageState = VantropeEnums::ChatMessageState::StateIdle;
 	QList<QSharedPointer<ChatMessageContentCore>> mContents;
@@ -239,6 +224,7 @@ private:
 	HandleCache<ChatMessageContentCore, ChatMessageContentGui> mVoiceRecordingHandle;
 	std::shared_ptr<ChatMessageModel> mModel;
 	QSharedPointer<ModelConnection> mConnection;
+	std::shared_ptr<ChatMessageCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,5 +1,6 @@
 #include "core/chat/ChatMessageFileList.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -7,9 +8,9 @@
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
+#include "core/chat/ChatMessageFileListBridge.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Content.h"
 
 #include <QJSEngine>
 
@@ -36,6 +37,7 @@ ChatMessageFileList::~ChatMessageFileList() {
 
 void ChatMessageFileList::setSelf(QSharedPointer<ChatMessageFileList> me) {
 	mConnection = SafeConnection<ChatMessageFileList, CoreModel>::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<ChatMessageFileListBridge>(mConnection.toWeakRef());
 	mConnection->connectCoreSignal(&ChatMessageFileList::lUpdate, [this]() { reload(); });
 }
 
@@ -59,18 +61,14 @@ void ChatMessageFileList::reload() {
 		resetData();
 		return;
 	}
-	mConnection->postToModel([this, chatModel, load]() {
-		Thread::checkSipThread(log("reload"));
-		QList<QSharedPointer<QObject>> items;
-		for (const auto &contents : {chatModel->getMediaContents(), chatModel->getDocumentContents()})
-			for (const auto &content : contents)
-				if (!content->isVoiceRecording()) items.append(ChatMessageContentCore::create(content, nullptr));
-		mConnection->postToCore([this, items, load]() {
-			if (load != mLoad) return;
-			beginResetModel();
-			mList = items;
-			mHandles.clear();
-			endResetModel();
-		});
-	});
+	toBridge(mConnection, mBridge,
+	         [chatModel, load](ChatMessageFileListBridge &bridge) { bridge.load(chatModel, load); });
+}
+
+void ChatMessageFileList::showFiles(const QList<QSharedPointer<QObject>> &files, int load) {
+	if (load != mLoad) return;
+	beginResetModel();
+	mList = files;
+	mHandles.clear();
+	endResetModel();
 }

@@ -1,6 +1,7 @@
 #include "core/chat/EventLogList.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -11,12 +12,10 @@
 #include "core/chat/ChatMessageRouter.h"
 #include "core/chat/EventLogCore.h"
 #include "core/chat/EventLogGui.h"
+#include "core/chat/EventLogListBridge.h"
 #include "model/chat/ChatModel.h"
 #include "model/chat/EventLogModel.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/ChatMessage.h"
-#include "vantrope/ChatRoom.h"
-#include "vantrope/EventLog.h"
 
 #include <QJSEngine>
 
@@ -40,6 +39,7 @@ EventLogList::~EventLogList() {
 
 void EventLogList::setSelf(QSharedPointer<EventLogList> me) {
 	mConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<EventLogListBridge>(mConnection.toWeakRef());
 	mConnection->connectCoreSignal(&EventLogList::lUpdate, [this]() { reload(); });
 	emit lUpdate();
 }
@@ -138,7 +138,8 @@ void EventLogList::reload() {
 		disconnectItem(item.objectCast<EventLogCore>());
 	const auto chatModel = currentChatModel();
 	if (chatModel) {
-		mConnection->postToModel([this, chatModel]() { firstPage(chatModel); });
+		toBridge(mConnection, mBridge,
+		         [chatModel, step = mDisplayStep](EventLogListBridge &bridge) { bridge.firstPage(chatModel, step); });
 		return;
 	}
 	resetData();
@@ -147,32 +148,7 @@ void EventLogList::reload() {
 	emit modelUpdated();
 }
 
-EventLogList::Batch EventLogList::buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
-                                             const std::shared_ptr<ChatModel> &chatModel, Batch into) {
-	const auto room = chatModel->getMonitor();
-	auto &router = routerOf(chatModel);
-	for (const auto &event : events) {
-		auto core = EventLogCore::create(event, room, true);
-		if (!event->getChatMessage() && !core->isHandled()) continue;
-		router.add(core->getChatMessageCore());
-		into.prepend(core);
-	}
-	return into;
-}
-
-ChatMessageRouter &EventLogList::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
-	Thread::checkSipThread(log("routerOf"));
-	if (mRouter && mRouter->getRoom() == chatModel) return *mRouter;
-	// The jobs run while the connection holds the list.
-	QWeakPointer<CoreModelConnection> weak = mConnection;
-	mRouter = ChatMessageRouter::create(chatModel, [this, weak](const ChatMessageCore *message, auto change) {
-		if (const auto connection = weak.toStrongRef())
-			connection->postToCore([this, message, change]() { onRoutedChange(message, int(change)); });
-	});
-	return *mRouter;
-}
-
-void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
+void EventLogList::onRoutedChange(const ChatMessageCoreBridge *message, int change) {
 	using Change = ChatMessageRouter::Change;
 	if (Change(change) == Change::Read || Change(change) == Change::Retracted) {
 		if (mChat) emit mChat->lUpdateUnreadCount();
@@ -181,7 +157,8 @@ void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
 	QSharedPointer<EventLogCore> event;
 	for (const auto &item : std::as_const(mList)) {
 		auto entry = item.objectCast<EventLogCore>();
-		if (entry && message && entry->getChatMessageCore().get() == message) {
+		const auto entryMessage = entry ? entry->getChatMessageCore() : nullptr;
+		if (entryMessage && message && entryMessage->getBridge().get() == message) {
 			event = entry;
 			break;
 		}
@@ -196,55 +173,45 @@ void EventLogList::onRoutedChange(const ChatMessageCore *message, int change) {
 	ListProxy::remove(event.get());
 }
 
-void EventLogList::firstPage(const std::shared_ptr<ChatModel> &chatModel) {
-	Thread::checkSipThread(log("firstPage"));
-	// The rows that were there go with the reset.
-	routerOf(chatModel).clear();
-	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(0, mDisplayStep), chatModel);
-	mConnection->postToCore([this, batch]() {
-		// Removed and inserted rather than reset: a view that reuses its delegates keeps the ones of
-		// the rows that go for the rows that come, where a reset would make them all again.
-		if (!mList.isEmpty()) {
-			beginRemoveRows(QModelIndex(), 0, int(mList.size()) - 1);
-			mList.clear();
-			endRemoveRows();
-		}
-		mHandles.clear();
+void EventLogList::showFirstPage(const Batch &batch) {
+	// Removed and inserted rather than reset: a view that reuses its delegates keeps the ones of
+	// the rows that go for the rows that come, where a reset would make them all again.
+	if (!mList.isEmpty()) {
+		beginRemoveRows(QModelIndex(), 0, int(mList.size()) - 1);
+		mList.clear();
+		endRemoveRows();
+	}
+	mHandles.clear();
+	for (const auto &event : batch)
+		connectItem(event);
+	if (!batch.isEmpty()) {
+		beginInsertRows(QModelIndex(), 0, int(batch.size()) - 1);
 		for (const auto &event : batch)
-			connectItem(event);
-		if (!batch.isEmpty()) {
-			beginInsertRows(QModelIndex(), 0, int(batch.size()) - 1);
-			for (const auto &event : batch)
-				mList.append(event);
-			endInsertRows();
-		}
-		if (mIsUpdating) {
-			mIsUpdating = false;
-			emit isUpdatingChanged();
-		}
-		emit modelUpdated();
-	});
+			mList.append(event);
+		endInsertRows();
+	}
+	if (mIsUpdating) {
+		mIsUpdating = false;
+		emit isUpdatingChanged();
+	}
+	emit modelUpdated();
 }
 
 void EventLogList::displayMore() {
 	whenIdle([this]() {
 		const auto chatModel = currentChatModel();
 		if (!chatModel) return;
-		const int loaded = rowCount();
-		mConnection->postToModel([this, chatModel, loaded]() { nextPage(chatModel, loaded); });
+		toBridge(mConnection, mBridge,
+		         [chatModel, loaded = rowCount(), step = mDisplayStep](EventLogListBridge &bridge) {
+			         bridge.nextPage(chatModel, loaded, step);
+		         });
 	});
 }
 
-void EventLogList::nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded) {
-	Thread::checkSipThread(log("nextPage"));
-	const int end = std::min(chatModel->getHistoryEventsSize(), loaded + mDisplayStep);
-	if (end <= loaded) return;
-	const Batch batch = buildBatch(chatModel->getHistoryRangeEvents(loaded, end), chatModel);
-	mConnection->postToCore([this, batch]() {
-		for (const auto &event : batch)
-			connectItem(event);
-		add(batch);
-	});
+void EventLogList::appendPage(const Batch &batch) {
+	for (const auto &event : batch)
+		connectItem(event);
+	add(batch);
 }
 
 void EventLogList::add(const Batch &batch) {
@@ -259,22 +226,9 @@ void EventLogList::add(const Batch &batch) {
 	emit dataChanged(index(std::max(first - 1, 0), 0), index(last, 0));
 }
 
-void EventLogList::loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel,
-                                    const std::shared_ptr<vantrope::EventLog> &target,
-                                    const std::shared_ptr<vantrope::EventLog> &oldestLoaded) {
-	Thread::checkSipThread(log("loadMessagesUpTo"));
-	if (!chatModel) {
-		emit messagesLoadedUpTo(nullptr);
-		return;
-	}
-	Batch batch = buildBatch(chatModel->getHistoryRangeNear(kContextCount, 0, target, kRangeFilters), chatModel);
-	batch = buildBatch(chatModel->getHistoryRangeBetween(target, oldestLoaded, kRangeFilters), chatModel, batch);
-	mConnection->postToCore([this, batch, target]() {
-		for (const auto &event : batch)
-			connectItem(event);
-		add(batch);
-		emit messagesLoadedUpTo(target);
-	});
+void EventLogList::appendPageUpTo(const Batch &batch, const std::shared_ptr<vantrope::EventLog> &target) {
+	appendPage(batch);
+	emit messagesLoadedUpTo(target);
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -328,18 +282,16 @@ void EventLogList::disconnectItem(const QSharedPointer<EventLogCore> &event) {
 void EventLogList::rebuild(const QSharedPointer<EventLogCore> &event) {
 	const auto chatModel = currentChatModel();
 	if (!chatModel) return;
-	const auto eventModel = event->getModel();
-	mConnection->postToModel([this, chatModel, eventModel, event]() {
-		const auto library = std::const_pointer_cast<vantrope::EventLog>(eventModel->getEventLog());
-		auto fresh = EventLogCore::create(library, chatModel->getMonitor());
-		const auto lastMessage = chatModel->getLastMessageInHistory();
-		const bool isLast = lastMessage && lastMessage == library->getChatMessage();
-		mConnection->postToCore([this, fresh, event, isLast]() {
-			connectItem(fresh);
-			replace(event, fresh);
-			if (isLast && mChat) mChat->setLastMessage(fresh->getChatMessageCore());
-		});
+	toBridge(mConnection, mBridge, [chatModel, eventModel = event->getModel(), event](EventLogListBridge &bridge) {
+		bridge.rebuild(chatModel, eventModel, event);
 	});
+}
+
+void EventLogList::applyRebuilt(const QSharedPointer<EventLogCore> &row, const QSharedPointer<EventLogCore> &fresh,
+                                bool isLast) {
+	connectItem(fresh);
+	replace(row, fresh);
+	if (isLast && mChat) mChat->setLastMessage(fresh->getChatMessageCore());
 }
 
 void EventLogList::replace(const QSharedPointer<EventLogCore> &oldEvent, const QSharedPointer<EventLogCore> &newEvent) {

@@ -5,7 +5,6 @@
 #include "base/proxy/ListProxy.h"
 
 #include <QSharedPointer>
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -15,17 +14,17 @@ class EventLog;
 class ChatCore;
 class ChatGui;
 class ChatMessageCore;
-class ChatMessageRouter;
+class ChatMessageCoreBridge;
 class ChatModel;
 class CoreModel;
 class EventLogCore;
 class EventLogGui;
-class EventLogModel;
+class EventLogListBridge;
 template <class A, class B> class SafeConnection;
 
 // One conversation's timeline, newest first: pages read from the room's history in the
-// SIP thread and appended after the last row, new events of the room inserted at row 0.
-// Searching and look-ups are in EventLogListSearch.cpp.
+// SIP thread (EventLogListBridge) and appended after the last row, new events of the room
+// inserted at row 0. Searching and look-ups are in EventLogListSearch.cpp.
 class EventLogList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -56,17 +55,28 @@ public:
 	// its row go lets them go too, where thousands of scrolled rows kept theirs while loaded.
 	void releaseHandles(const QSharedPointer<EventLogCore> &event);
 
-	// SIP thread: appends the history down to `target` (and a few older events).
 	// New events of the room, inserted at the top one after the other.
 	void insertEvent(const Batch &events);
-	void loadMessagesUpTo(const std::shared_ptr<ChatModel> &chatModel,
-	                      const std::shared_ptr<vantrope::EventLog> &target,
-	                      const std::shared_ptr<vantrope::EventLog> &oldestLoaded);
 
 	// Look-ups; the answers come as signals.
 	void findIndexCorrespondingToFilter(const QString &filter, int startIndex, bool forward, bool isFirstResearch);
 	void findChatMessageById(const QString &messageId);
 	int findFirstUnreadIndex() const;
+
+	// What the bridge's jobs hand over, in this thread.
+	// The first page, in place of the rows.
+	void showFirstPage(const Batch &batch);
+	// A page appended after the last row.
+	void appendPage(const Batch &batch);
+	// A page appended by a load up to `target` (null: none could be made).
+	void appendPageUpTo(const Batch &batch, const std::shared_ptr<vantrope::EventLog> &target);
+	// `fresh` in place of `row`, whose message was edited.
+	void applyRebuilt(const QSharedPointer<EventLogCore> &row, const QSharedPointer<EventLogCore> &fresh, bool isLast);
+	// What the router tells of a row's message, by its bridge (null: the whole room was read).
+	void onRoutedChange(const ChatMessageCoreBridge *message, int change);
+	void reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found);
+	// `found`, beyond the rows, is being loaded: its row is told once it is in.
+	void reportFoundById(const std::shared_ptr<vantrope::EventLog> &found);
 
 signals:
 	void lUpdate();
@@ -85,16 +95,6 @@ private:
 	std::shared_ptr<ChatModel> currentChatModel() const;
 	// Runs `step` now, or once the reload under way has ended.
 	void whenIdle(std::function<void()> step);
-	void firstPage(const std::shared_ptr<ChatModel> &chatModel);
-	void nextPage(const std::shared_ptr<ChatModel> &chatModel, int loaded);
-	// SIP thread: new entries of `events`, newest first; neither messages nor shown notices are dropped.
-	// Their messages hear the room's news through this list's router.
-	Batch buildBatch(const std::list<std::shared_ptr<vantrope::EventLog>> &events,
-	                 const std::shared_ptr<ChatModel> &chatModel, Batch into = {});
-	// SIP thread: the router of `chatModel`'s room, made anew when the room changed.
-	ChatMessageRouter &routerOf(const std::shared_ptr<ChatModel> &chatModel);
-	// GUI thread: what the router tells of a row's message (null: the whole room was read).
-	void onRoutedChange(const ChatMessageCore *message, int change);
 	void connectItem(const QSharedPointer<EventLogCore> &event);
 	void disconnectItem(const QSharedPointer<EventLogCore> &event);
 	void add(const Batch &batch);
@@ -106,19 +106,15 @@ private:
 	// Calls `handler` once, with the first load that brings `target` (or none).
 	void onceLoaded(const std::shared_ptr<vantrope::EventLog> &target,
 	                std::function<void(const std::shared_ptr<vantrope::EventLog> &)> handler);
-	void reportSearchResult(const std::shared_ptr<vantrope::EventLog> &found);
 	void applySearchRow(int row);
 
 	QSharedPointer<ChatCore> mChat;
 	QSharedPointer<CoreModelConnection> mConnection;
-	std::atomic<int> mDisplayStep{0};
-	static constexpr int kContextCount = 3;
-	static constexpr unsigned kRangeFilters = 18;
+	int mDisplayStep = 0;
 	QSharedPointer<EventLogCore> mLastSearchResult;
 	HandleCache<EventLogCore, EventLogGui> mHandles;
 	HandleCache<ChatCore, ChatGui> mChatHandle;
-	// SIP thread only (jobs posted there hold the list alive).
-	std::shared_ptr<ChatMessageRouter> mRouter;
+	std::shared_ptr<EventLogListBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

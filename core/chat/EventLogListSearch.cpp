@@ -3,9 +3,11 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/EventLogCore.h"
+#include "core/chat/EventLogListBridge.h"
 #include "model/chat/ChatModel.h"
 #include "model/chat/EventLogModel.h"
 #include "model/core/CoreModel.h"
@@ -53,28 +55,11 @@ void EventLogList::findIndexCorrespondingToFilter(const QString &filter, int sta
 	qCInfo(lcChat).noquote() << log("searching event starting from index") << startIndex
 	                         << "| event :" << (startMessage ? startMessage->getText() : QStringLiteral("null"))
 	                         << "| filter :" << filter << "forward =" << forward;
-	const auto startModel = start ? start->getModel() : nullptr;
-	mConnection->postToModel([this, chatModel, startModel, filter, forward, isFirstResearch]() {
-		if (!chatModel) return;
-		const auto from = startModel ? startModel->getEventLog() : nullptr;
-		auto direction = [](bool ahead) {
-			return ahead ? vantrope::SearchDirection::Newer : vantrope::SearchDirection::Older;
-		};
-		auto found = chatModel->searchChatMessageByText(filter, from, direction(forward));
-		if (!found && isFirstResearch) {
-			qCInfo(lcChat).noquote() << log("not found, search backward");
-			found = chatModel->searchChatMessageByText(filter, from, direction(!forward));
-		}
-		if (!found && isFirstResearch) {
-			qCInfo(lcChat).noquote() << log("not found, search in entire history");
-			found = chatModel->searchChatMessageByText(filter, nullptr, direction(forward));
-		}
-		if (!found)
-			qCInfo(lcChat).noquote() << log("event not found at all in history");
-		else
-			qCInfo(lcChat).noquote() << log("event with filter found") << found.get();
-		mConnection->postToCore([this, found]() { reportSearchResult(found); });
-	});
+	toBridge(mConnection, mBridge,
+	         [chatModel, startModel = start ? start->getModel() : nullptr, filter, forward,
+	          isFirstResearch](EventLogListBridge &bridge) {
+		         bridge.search(chatModel, startModel, filter, forward, isFirstResearch);
+	         });
 }
 
 void EventLogList::applySearchRow(int row) {
@@ -101,9 +86,10 @@ void EventLogList::reportSearchResult(const std::shared_ptr<vantrope::EventLog> 
 		else
 			emit messageWithFilterFound(-1);
 	});
-	const auto chatModel = currentChatModel();
-	const auto oldest = oldestLoadedEvent();
-	mConnection->postToModel([this, chatModel, found, oldest]() { loadMessagesUpTo(chatModel, found, oldest); });
+	toBridge(mConnection, mBridge,
+	         [chatModel = currentChatModel(), found, oldest = oldestLoadedEvent()](EventLogListBridge &bridge) {
+		         bridge.loadMessagesUpTo(chatModel, found, oldest);
+	         });
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -123,32 +109,17 @@ void EventLogList::findChatMessageById(const QString &messageId) {
 	qCInfo(lcChat).noquote() << log("Not found in displayed messages, search in entire history");
 	const auto chatModel = currentChatModel();
 	if (!chatModel) return;
-	const auto oldest = oldestLoadedEvent();
-	mConnection->postToModel([this, chatModel, messageId, oldest]() {
-		if (!chatModel) return;
-		const std::string id = StringConversion::qStringToCppString(messageId);
-		std::shared_ptr<vantrope::EventLog> found;
-		for (const auto &event : chatModel->getHistoryEvents()) {
-			const auto message = event->getChatMessage();
-			if (message && message->getMessageId() == id) {
-				found = event;
-				break;
-			}
-		}
-		if (!found) {
-			qCInfo(lcChat).noquote() << log("Not found in entire history, event must have been deleted");
-			mConnection->postToCore([this]() { emit foundMessagById(-1); });
-			return;
-		}
-		qCInfo(lcChat).noquote() << log("Found in entire history, load messages up to it");
-		// Connected before the load, whose result comes back to the GUI thread after this returns.
-		onceLoaded(found, [this](const std::shared_ptr<vantrope::EventLog> &event) {
-			if (!event) return;
-			const int row = rowOfEvent(event);
-			qCInfo(lcChat).noquote() << log("Index corresponding to chat message id :") << row;
-			emit foundMessagById(row);
-		});
-		loadMessagesUpTo(chatModel, found, oldest);
+	toBridge(mConnection, mBridge, [chatModel, messageId, oldest = oldestLoadedEvent()](EventLogListBridge &bridge) {
+		bridge.findById(chatModel, messageId, oldest);
+	});
+}
+
+void EventLogList::reportFoundById(const std::shared_ptr<vantrope::EventLog> &found) {
+	onceLoaded(found, [this](const std::shared_ptr<vantrope::EventLog> &event) {
+		if (!event) return;
+		const int row = rowOfEvent(event);
+		qCInfo(lcChat).noquote() << log("Index corresponding to chat message id :") << row;
+		emit foundMessagById(row);
 	});
 }
 

@@ -2,16 +2,17 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/conference/ConferenceCoreBridge.h"
 #include "core/participant/ParticipantCore.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/participant/ParticipantGui.h"
 #include "model/conference/ConferenceModel.h"
-#include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Participant.h"
@@ -38,7 +39,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<vantrope::Conference> &conf
 	mParticipantDeviceCount = static_cast<int>(conference->getParticipantDeviceList().size());
 	if (const auto speaker = conference->getActiveSpeakerParticipantDevice())
 		mActiveSpeakerDevice = ParticipantDeviceCore::create(speaker);
-	else if (const auto fallback = fallbackActiveSpeaker(conference))
+	else if (const auto fallback = ConferenceCoreBridge::fallbackActiveSpeaker(conference))
 		mActiveSpeakerDevice = ParticipantDeviceCore::create(fallback);
 	mIsLocalScreenSharing = mConferenceModel->isLocalScreenSharing();
 	mIsScreenSharingEnabled = mConferenceModel->isScreenSharingEnabled();
@@ -56,92 +57,44 @@ ConferenceCore::~ConferenceCore() {
 	if (mConferenceModel) emit mConferenceModel->removeListener();
 }
 
-std::shared_ptr<vantrope::ParticipantDevice>
-ConferenceCore::fallbackActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference) {
-	const auto devices = conference->getParticipantDeviceList();
-	if (devices.size() < 2) return nullptr;
-	for (const auto &device : devices)
-		if (!ToolModel::isMe(device->getAddress())) return device;
-	return nullptr;
-}
-
-//--------------------------------------------------------------------------------------------------
-// Wiring: model signals are handled in the SIP thread, inside the library's callback; what changes
-// the core is posted to the GUI thread, in order.
-
-void ConferenceCore::postActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference, bool withUri) {
-	if (const auto speaker = conference->getActiveSpeakerParticipantDevice()) {
-		auto device = ParticipantDeviceCore::create(speaker);
-		QString uri;
-		if (const auto address = conference->getConferenceAddress())
-			uri = StringConversion::cppStringToQString(address->asStringUriOnly());
-		mConferenceModelConnection->postToCore([this, device, uri, withUri]() {
-			setActiveSpeakerDevice(device);
-			if (!withUri) return;
-			mUri = uri;
-			emit conferenceUriChanged();
-		});
-	} else if (const auto fallback = fallbackActiveSpeaker(conference)) {
-		auto device = ParticipantDeviceCore::create(fallback);
-		mConferenceModelConnection->postToCore([this, device]() { setActiveSpeakerDevice(device); });
-	}
-}
-
 void ConferenceCore::setSelf(QSharedPointer<ConferenceCore> me) {
 	mConferenceModelConnection = ModelConnection::create(me, mConferenceModel);
-	auto connection = mConferenceModelConnection;
-	connection->connectModelSignal(&ConferenceModel::activeSpeakerParticipantDevice,
-	                               [this](const ConferenceModel::Conf &, const ConferenceModel::Device &device) {
-		                               auto core = ParticipantDeviceCore::create(device);
-		                               mConferenceModelConnection->postToCore(
-		                                   [this, core]() { setActiveSpeakerDevice(core); });
-	                               });
-	connection->connectModelSignal(
-	    &ConferenceModel::conferenceStateChanged,
-	    [this](const ConferenceModel::Conf &conference, vantrope::Conference::State newState) {
-		    const int count = mConferenceModel->getParticipantDeviceCount();
-		    mConferenceModelConnection->postToCore([this, count]() { setParticipantDeviceCount(count); });
-		    if (newState == vantrope::Conference::State::Created) postActiveSpeaker(conference, true);
-		    mConferenceModelConnection->postToCore([this, newState]() { emit conferenceStateChanged(newState); });
-	    });
-	connection->connectModelSignal(
-	    &ConferenceModel::participantDeviceCountChanged, [this](const ConferenceModel::Conf &conference, int count) {
-		    postActiveSpeaker(conference, false);
-		    mConferenceModelConnection->postToCore([this, count]() { setParticipantDeviceCount(count); });
-	    });
-	connection->connectModelSignal(&ConferenceModel::isLocalScreenSharingChanged, [this](bool) {
-		const bool state = mConferenceModel->isLocalScreenSharing();
-		mConferenceModelConnection->postToCore([this, state]() { setIsLocalScreenSharing(state); });
-	});
-	connection->connectModelSignal(&ConferenceModel::isScreenSharingEnabledChanged, [this](bool) {
-		const bool state = mConferenceModel->isScreenSharingEnabled();
-		mConferenceModelConnection->postToCore([this, state]() { setIsScreenSharingEnabled(state); });
-	});
-	connection->connectCoreSignal(&ConferenceCore::lToggleScreenSharing, [this]() {
-		mConferenceModelConnection->postToModel([this]() { mConferenceModel->toggleScreenSharing(); });
-	});
-	// The participant concerned is not passed on: listeners read the participants again.
+	auto bridge = makeBridge<ConferenceCoreBridge>(mConferenceModelConnection.toWeakRef(), mConferenceModel);
+	mBridge = bridge;
+	// The model's signals are handled by the bridge, in the SIP thread, inside the library's callback.
+	using Conf = ConferenceModel::Conf;
 	using Participant = std::shared_ptr<const vantrope::Participant>;
-	connection->connectModelSignal(&ConferenceModel::participantAdminStatusChanged, [this](const Participant &) {
-		mConferenceModelConnection->postToCore([this]() { emit participantAdminStatusChanged(); });
+	auto &connection = *mConferenceModelConnection;
+	connection.connectModelSignal(
+	    &ConferenceModel::activeSpeakerParticipantDevice,
+	    [bridge](const Conf &, const ConferenceModel::Device &device) { bridge->onActiveSpeaker(device); });
+	connection.connectModelSignal(&ConferenceModel::conferenceStateChanged,
+	                              [bridge](const Conf &conference, vantrope::Conference::State state) {
+		                              bridge->onStateChanged(conference, state);
+	                              });
+	connection.connectModelSignal(
+	    &ConferenceModel::participantDeviceCountChanged,
+	    [bridge](const Conf &conference, int count) { bridge->onDeviceCountChanged(conference, count); });
+	connection.connectModelSignal(&ConferenceModel::isLocalScreenSharingChanged,
+	                              [bridge](bool) { bridge->onLocalScreenSharingChanged(); });
+	connection.connectModelSignal(&ConferenceModel::isScreenSharingEnabledChanged,
+	                              [bridge](bool) { bridge->onScreenSharingEnabledChanged(); });
+	connection.connectCoreSignal(&ConferenceCore::lToggleScreenSharing, [this]() {
+		toBridge(mConferenceModelConnection, mBridge,
+		         [](ConferenceCoreBridge &bridge) { bridge.toggleScreenSharing(); });
 	});
-	connection->connectModelSignal(&ConferenceModel::participantAdded,
-	                               [this](const std::shared_ptr<vantrope::Participant> &) {
-		                               mConferenceModelConnection->postToCore([this]() { emit participantAdded(); });
-	                               });
-	connection->connectModelSignal(&ConferenceModel::participantRemoved, [this](const Participant &) {
-		mConferenceModelConnection->postToCore([this]() { emit participantRemoved(); });
-	});
-	connection->connectModelSignal(&ConferenceModel::participantDeviceAdded,
-	                               [this](const ConferenceModel::Device &device) {
-		                               auto core = ParticipantDeviceCore::create(device);
-		                               mConferenceModelConnection->postToCore(
-		                                   [this, device, core]() { emit participantDeviceAdded(device, core); });
-	                               });
-	connection->connectModelSignal(
-	    &ConferenceModel::participantDeviceRemoved, [this](const ConferenceModel::ConstDevice &device) {
-		    mConferenceModelConnection->postToCore([this, device]() { emit participantDeviceRemoved(device); });
-	    });
+	connection.connectModelSignal(&ConferenceModel::participantAdminStatusChanged,
+	                              [bridge](const Participant &) { bridge->onParticipantAdminStatusChanged(); });
+	connection.connectModelSignal(
+	    &ConferenceModel::participantAdded,
+	    [bridge](const std::shared_ptr<vantrope::Participant> &) { bridge->onParticipantAdded(); });
+	connection.connectModelSignal(&ConferenceModel::participantRemoved,
+	                              [bridge](const Participant &) { bridge->onParticipantRemoved(); });
+	connection.connectModelSignal(&ConferenceModel::participantDeviceAdded,
+	                              [bridge](const ConferenceModel::Device &device) { bridge->onDeviceAdded(device); });
+	connection.connectModelSignal(
+	    &ConferenceModel::participantDeviceRemoved,
+	    [bridge](const ConferenceModel::ConstDevice &device) { bridge->onDeviceRemoved(device); });
 }
 
 //--------------------------------------------------------------------------------------------------
@@ -201,4 +154,9 @@ void ConferenceCore::setIsRecording(bool state) {
 
 void ConferenceCore::setSubject(const QString &subject) {
 	store(mSubject, subject, &ConferenceCore::subjectChanged);
+}
+
+void ConferenceCore::setConferenceUri(const QString &uri) {
+	mUri = uri;
+	emit conferenceUriChanged();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+class ConferenceCoreBridge;
 class ConferenceModel;
 class ParticipantCore;
 class ParticipantDeviceCore;
@@ -22,7 +23,7 @@ Q_MOC_INCLUDE("core/participant/ParticipantDeviceGui.h")
 // The conference of a running call as QML sees it, in the GUI thread: subject,
 // address, device count, active speaker, screen share, recording and the local
 // participant. Built in the SIP thread from the library's conference and fed by
-// its ConferenceModel.
+// its ConferenceModel through its bridge (ConferenceCoreBridge).
 class ConferenceCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QDateTime startDate READ getStartDate CONSTANT)
@@ -78,6 +79,8 @@ public:
 	void setIsReady(bool state);
 	void setIsRecording(bool state);
 	void setSubject(const QString &subject);
+	// Stores the conference's address and tells it, also when it is the same.
+	void setConferenceUri(const QString &uri);
 
 signals:
 	void isReadyChanged();
@@ -101,17 +104,12 @@ signals:
 
 private:
 	using ModelConnection = SafeConnection<ConferenceCore, ConferenceModel>;
-	// SIP thread: the device shown when the library names no active speaker: the first
-	// one that is not the local user's, among two or more; null otherwise.
-	static std::shared_ptr<vantrope::ParticipantDevice>
-	fallbackActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference);
-	// SIP thread: the active speaker the library names, else the fallback; posted when found.
-	void postActiveSpeaker(const std::shared_ptr<vantrope::Conference> &conference, bool withUri);
 	// Stores `value` and emits `changed`, on a change only.
 	template <class T> void store(T &field, const T &value, void (ConferenceCore::*changed)());
 
 	QSharedPointer<ModelConnection> mConferenceModelConnection;
 	std::shared_ptr<ConferenceModel> mConferenceModel;
+	std::shared_ptr<ConferenceCoreBridge> mBridge;
 	QSharedPointer<ParticipantDeviceCore> mActiveSpeakerDevice;
 	QSharedPointer<ParticipantCore> mMe;
 	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mActiveSpeakerHandle;

@@ -1,42 +1,26 @@
 #include "core/conference/ConferenceInfoCore.h"
 
-#include "base/StringConversion.h"
 #include "base/text/DateFormat.h"
+#include "base/thread/Bridge.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
-#include "vantrope/Address.h"
 #include "vantrope/ConferenceInfo.h"
-#include "vantrope/Core.h"
-#include "vantrope/Participant.h"
-#include "vantrope/ParticipantInfo.h"
 
 #include <QJSEngine>
 #include <QLocale>
-#include <QPointer>
-#include <QTimeZone>
 
 DEFINE_ABSTRACT_OBJECT(ConferenceInfoCore)
 
 namespace {
-QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
-	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
-}
-
-QVariantMap participantEntry(const QString &address, VantropeEnums::ParticipantRole role) {
-	return {{"address", address}, {"role", int(role)}};
-}
-
-QVariantMap participantEntry(const std::shared_ptr<vantrope::ParticipantInfo> &info) {
-	const auto role = VantropeEnums::participantRoleFromSip(vantrope::Participant::Role(int(info->getRole())));
-	return participantEntry(uriOnly(info->getAddress()), role);
-}
-
 // Instants, whatever their zones; an invalid date-time equals only another one.
 bool sameInstant(const QDateTime &a, const QDateTime &b) {
 	if (a.isValid() != b.isValid()) return false;
@@ -54,15 +38,16 @@ template <class T> bool changeTo(T &field, const T &value) {
 	field = value;
 	return true;
 }
-
-// The organizer of a new meeting: the default account's identity without its parameters, as a
-// bare URI (its contact when it has no identity); empty without an account.
-QString cleanOrganizerAddress() {
-	auto core = CoreModel::getInstance()->getCore();
-	auto organizer = ToolModel::organizerOf(core ? core->getDefaultAccount() : nullptr);
-	return organizer ? uriOnly(organizer) : QString();
-}
 } // namespace
+
+QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(const std::shared_ptr<vantrope::ConferenceInfo> &info,
+                                                              Wiring wiring) {
+	QSharedPointer<ConferenceInfoCore> record(new ConferenceInfoCore(info, nullptr, wiring),
+	                                          &ThreadSanitizer::deleteLater);
+	record->setSelf(record);
+	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(record.get());
+	return record;
+}
 
 ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent,
                                        Wiring wiring) :
@@ -75,7 +60,18 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 		if (wiring == Wiring::AtOnce) TimeZoneModel::refreshSystem();
 		mTimeZoneModel = TimeZoneModel::system();
 		mHaveModel = true;
-		readMeeting(*conferenceInfo, wiring == Wiring::AtOnce);
+		Snapshot read = snapshot();
+		ConferenceInfoCoreBridge::readMeeting(read, *conferenceInfo, wiring == Wiring::AtOnce);
+		take(std::move(read));
+		// The start's instant, read as the meeting holds it: a list sorts by it many times over.
+		if (mDateTime.isValid())
+			mUtcStart = {mDateTime.date(),
+			             mDateTime.time(),
+			             Qt::TimeZone,
+			             mDateTime.timeZone().id(),
+			             0,
+			             QDateTime::fromSecsSinceEpoch(conferenceInfo->getDateTime(), Qt::UTC),
+			             true};
 		if (wiring == Wiring::WhenShown) {
 			mUnwiredInfo = std::move(conferenceInfo);
 			// Asked for before the model is wired: done once it is.
@@ -87,7 +83,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 			        [this]() { deferUntilWired([this]() { emit lDeleteConferenceInfo(); }); });
 			return;
 		}
-		mConferenceInfoModel = makeModel(conferenceInfo);
+		mConferenceInfoModel = ConferenceInfoCoreBridge::makeModel(conferenceInfo);
 		return;
 	}
 	// A new meeting is in the system's zone of now.
@@ -99,56 +95,36 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	mEndDateTime = mDateTime.addSecs(3600);
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return;
-	QPointer<ConferenceInfoCore> guarded(this);
-	auto findOrganizer = [guarded]() {
-		const QString organizer = cleanOrganizerAddress();
-		if (organizer.isEmpty()) return;
-		GuiThread::post([guarded, organizer]() {
-			if (guarded) guarded->setOrganizerAddress(organizer);
-		});
-	};
-	QMetaObject::invokeMethod(coreModel.get(), ThreadSanitizer::handOver(coreModel.get(), std::move(findOrganizer)),
-	                          Qt::AutoConnection);
+	requestInThread(coreModel.get(), this, &ConferenceInfoCoreBridge::organizerOfDefaultAccount,
+	                [](ConferenceInfoCore *record, const QString &organizer) {
+		                if (!organizer.isEmpty()) record->setOrganizerAddress(organizer);
+	                });
 }
 
-void ConferenceInfoCore::readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople) {
-	Thread::checkSipThread(getClassName() + "::readMeeting()");
-	auto uri = conferenceInfo.getUri();
-	mUri = uri && uri->isValid() && !uri->getDomain().empty() ? uriOnly(uri) : QString();
-	// A meeting without a start has none, not one of 1970. Its times are in the system's zone as Qt
-	// holds it: each conversion of a local time would read the zone database.
-	const QTimeZone zone = TimeZoneModel::system()->getTimeZone();
-	const qint64 start = conferenceInfo.getDateTime();
-	mDuration = int(conferenceInfo.getDuration());
-	mDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start, zone);
-	mEndDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start + qint64(mDuration) * 60, zone);
-	if (start >= 0)
-		mUtcStart = {mDateTime.date(),
-		             mDateTime.time(),
-		             Qt::TimeZone,
-		             zone.id(),
-		             0,
-		             QDateTime::fromSecsSinceEpoch(start, Qt::UTC),
-		             true};
-	mIsScheduled = mDateTime.isValid();
-	mOrganizerAddress = uriOnly(conferenceInfo.getOrganizer());
-	mSubject = StringConversion::cppStringToQString(conferenceInfo.getSubject());
-	mDescription = StringConversion::cppStringToQString(conferenceInfo.getDescription());
-	mIsEnded = computeIsEnded();
-	if (withPeople) {
-		mOrganizerName = ConferenceInfoModel::organizerNameOf(conferenceInfo);
-		mParticipants = participantsOf(conferenceInfo);
-	}
-	mConferenceInfoState = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo.getState());
+void ConferenceInfoCore::take(Snapshot values) {
+	mDateTime = std::move(values.dateTime);
+	mEndDateTime = std::move(values.endDateTime);
+	mDuration = values.duration;
+	mOrganizerAddress = std::move(values.organizerAddress);
+	mOrganizerName = std::move(values.organizerName);
+	mSubject = std::move(values.subject);
+	mDescription = std::move(values.description);
+	mUri = std::move(values.uri);
+	mParticipants = std::move(values.participants);
+	mIsScheduled = values.isScheduled;
+	mIsEnded = values.isEnded;
+	mInviteEnabled = values.inviteEnabled;
+	mConferenceInfoState = values.state;
 }
 
-QVariantList ConferenceInfoCore::participantsOf(const vantrope::ConferenceInfo &conferenceInfo) {
-	QVariantList participants;
-	for (const auto &info : conferenceInfo.getParticipantInfos())
-		if (info) participants.append(participantEntry(info));
-	if (auto organizer = conferenceInfo.getOrganizerInfo(); organizer && organizer->getAddress())
-		participants.append(participantEntry(organizer));
-	return participants;
+ConferenceInfoCore::Snapshot ConferenceInfoCore::snapshot() const {
+	return {mDateTime,    mEndDateTime, mDuration,      mOrganizerAddress,   mOrganizerName,
+	        mSubject,     mDescription, mUri,           mParticipants,       mTimeZoneModel->getTimeZone(),
+	        mIsScheduled, mIsEnded,     mInviteEnabled, mConferenceInfoState};
+}
+
+QVariantMap ConferenceInfoCore::participantEntry(const QString &address, VantropeEnums::ParticipantRole role) {
+	return {{"address", address}, {"role", int(role)}};
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :
@@ -344,22 +320,171 @@ bool ConferenceInfoCore::isAllDayConf() const {
 }
 
 void ConferenceInfoCore::reset(const ConferenceInfoCore &other) {
-	setDateTime(other.mDateTime);
-	setDuration(other.mDuration);
-	setOrganizerAddress(other.mOrganizerAddress);
-	setOrganizerName(other.mOrganizerName);
-	setSubject(other.mSubject);
-	setDescription(other.mDescription);
-	setUri(other.mUri);
-	setParticipantList(other.mParticipants);
-	setTimeZoneModel(other.mTimeZoneModel.get());
-	setIsScheduled(other.mIsScheduled);
-	setIsEnded(other.mIsEnded);
-	enableInvite(other.mInviteEnabled);
-	setConferenceInfoState(other.mConferenceInfoState);
+	reset(other.snapshot());
+}
+
+void ConferenceInfoCore::reset(const Snapshot &values) {
+	setDateTime(values.dateTime);
+	setDuration(values.duration);
+	setOrganizerAddress(values.organizerAddress);
+	setOrganizerName(values.organizerName);
+	setSubject(values.subject);
+	setDescription(values.description);
+	setUri(values.uri);
+	setParticipantList(values.participants);
+	TimeZoneModel zone(values.timeZone);
+	setTimeZoneModel(&zone);
+	setIsScheduled(values.isScheduled);
+	setIsEnded(values.isEnded);
+	enableInvite(values.inviteEnabled);
+	setConferenceInfoState(values.state);
 }
 
 void ConferenceInfoCore::onInvitationsSent() {
 	qDebug() << "ConferenceInfoCore::onInvitationsSent";
 	emit invitationsSent();
+}
+
+//--------------------------------------------------------------------------------------------------
+// The wiring: what runs in the SIP thread is the bridge's; this side posts to it through the road
+// to the core and takes what it hands back.
+
+void ConferenceInfoCore::setSelf(QSharedPointer<ConferenceInfoCore> me) {
+	if (!me) return;
+	mSelf = me;
+	// A listed record's road to the core is made with its model.
+	if (mUnwiredInfo) return;
+	connectCore(me);
+	if (mConferenceInfoModel) connectModel(me);
+}
+
+void ConferenceInfoCore::connectCore(const QSharedPointer<ConferenceInfoCore> &me) {
+	auto coreModel = CoreModel::getInstance();
+	if (mCoreConnection || !me || !coreModel) return;
+	mCoreConnection = CoreConnection::create(me, coreModel);
+	mBridge = makeBridge<ConferenceInfoCoreBridge>(mCoreConnection.toWeakRef());
+}
+
+void ConferenceInfoCore::ensureModel() {
+	Thread::checkMainThread(getClassName() + "::ensureModel()");
+	if (!mUnwiredInfo || mWiring) return;
+	connectCore(mSelf.toStrongRef());
+	if (!mCoreConnection) return;
+	mWiring = true;
+	toBridge(mCoreConnection, mBridge, [info = mUnwiredInfo](ConferenceInfoCoreBridge &bridge) { bridge.wire(info); });
+}
+
+void ConferenceInfoCore::takeModel(const std::shared_ptr<ConferenceInfoModel> &model, const QString &organizerName,
+                                   const QVariantList &participants) {
+	mConferenceInfoModel = model;
+	mUnwiredInfo.reset();
+	mWiring = false;
+	setOrganizerName(organizerName);
+	setParticipantList(participants);
+	connectModel(mSelf.toStrongRef());
+	for (const auto &job : std::exchange(mWhenWired, {}))
+		job();
+}
+
+bool ConferenceInfoCore::deferUntilWired(std::function<void()> job) {
+	if (!mUnwiredInfo) return false;
+	mWhenWired.append(std::move(job));
+	ensureModel();
+	return true;
+}
+
+void ConferenceInfoCore::connectModel(const QSharedPointer<ConferenceInfoCore> &me) {
+	if (mModelConnection) mModelConnection->invalidate();
+	mModelConnection = ModelConnection::create(me, mConferenceInfoModel);
+	const auto bridge = mBridge;
+	if (!bridge) return;
+	// The model's signals are handled by the bridge, in the SIP thread; the model emitting is alive.
+	ConferenceInfoModel *model = mConferenceInfoModel.get();
+	auto &connection = *mModelConnection;
+	connection.connectModelSignal(&ConferenceInfoModel::dateTimeChanged,
+	                              [bridge](const QDateTime &date) { bridge->onDateTimeChanged(date); });
+	connection.connectModelSignal(&ConferenceInfoModel::durationChanged,
+	                              [bridge](int duration) { bridge->onDurationChanged(duration); });
+	connection.connectModelSignal(
+	    &ConferenceInfoModel::infoStateChanged,
+	    [bridge](vantrope::ConferenceInfo::State state) { bridge->onInfoStateChanged(state); });
+	connection.connectModelSignal(&ConferenceInfoModel::schedulerStateChanged,
+	                              [bridge, model](vantrope::ConferenceScheduler::State state) {
+		                              bridge->onSchedulerStateChanged(*model, state);
+	                              });
+	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoUpdated,
+	                              [bridge]() { bridge->onMeetingUpdated(); });
+	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoDeleted,
+	                              [bridge]() { bridge->onMeetingDeleted(); });
+	// The requests go with the model they concern, and the organizer as it is now.
+	connection.connectCoreSignal(&ConferenceInfoCore::lCancelCreation, [this]() {
+		toBridge(mCoreConnection, mBridge,
+		         [model = mConferenceInfoModel](ConferenceInfoCoreBridge &bridge) { bridge.cancelCreation(model); });
+	});
+	connection.connectCoreSignal(&ConferenceInfoCore::lCancelConferenceInfo, [this]() {
+		toBridge(mCoreConnection, mBridge,
+		         [model = mConferenceInfoModel, organizer = mOrganizerAddress](ConferenceInfoCoreBridge &bridge) {
+			         bridge.cancelMeeting(model, organizer);
+		         });
+	});
+	connection.connectCoreSignal(&ConferenceInfoCore::lDeleteConferenceInfo, [this]() {
+		toBridge(mCoreConnection, mBridge,
+		         [model = mConferenceInfoModel](ConferenceInfoCoreBridge &bridge) { bridge.deleteMeeting(model); });
+	});
+}
+
+void ConferenceInfoCore::undo() {
+	if (deferUntilWired([this]() { undo(); })) return;
+	if (!mConferenceInfoModel || !mModelConnection) return;
+	toBridge(mCoreConnection, mBridge,
+	         [values = snapshot(), model = mConferenceInfoModel](ConferenceInfoCoreBridge &bridge) {
+		         bridge.undo(values, model);
+	         });
+}
+
+void ConferenceInfoCore::followModel() {
+	if (deferUntilWired([this]() { followModel(); })) return;
+	if (!mConferenceInfoModel || !mModelConnection) return;
+	toBridge(mCoreConnection, mBridge,
+	         [values = snapshot(), model = mConferenceInfoModel](ConferenceInfoCoreBridge &bridge) {
+		         bridge.follow(values, model);
+	         });
+}
+
+void ConferenceInfoCore::save() {
+	Thread::checkMainThread(getClassName() + "::save()");
+	if (deferUntilWired([this]() { save(); })) return;
+	if (mConferenceInfoModel && mModelConnection)
+		toBridge(mCoreConnection, mBridge,
+		         [values = snapshot(), model = mConferenceInfoModel](ConferenceInfoCoreBridge &bridge) {
+			         bridge.saveExisting(values, model);
+		         });
+	else
+		saveNew(snapshot());
+}
+
+void ConferenceInfoCore::saveNew(const Snapshot &snapshot) {
+	// A save never goes unanswered.
+	connectCore(mSelf.toStrongRef());
+	if (!mCoreConnection) {
+		emit saveFailed();
+		return;
+	}
+	toBridge(mCoreConnection, mBridge,
+	         [snapshot](ConferenceInfoCoreBridge &bridge) { bridge.createMeeting(snapshot); });
+}
+
+void ConferenceInfoCore::takeCreatedModel(const Snapshot &snapshot, const std::shared_ptr<ConferenceInfoModel> &model,
+                                          const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+	setHaveModel(true);
+	mConferenceInfoModel = model;
+	// Wired before the server is asked: its first answer must find the handlers.
+	connectModel(mSelf.toStrongRef());
+	toBridge(mCoreConnection, mBridge, [snapshot, model, info](ConferenceInfoCoreBridge &bridge) {
+		bridge.scheduleMeeting(snapshot, model, info);
+	});
+}
+
+void ConferenceInfoCore::exportConferenceToICS() {
+	SipJobs::post([values = snapshot()]() { ConferenceInfoCoreBridge::exportMeeting(values); });
 }

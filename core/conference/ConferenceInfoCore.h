@@ -9,10 +9,12 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <QVariantList>
 #include <functional>
 #include <memory>
 
+class ConferenceInfoCoreBridge;
 class ConferenceInfoModel;
 class CoreModel;
 class TimeZoneModel;
@@ -23,7 +25,8 @@ class ConferenceInfo;
 } // namespace vantrope
 
 // The GUI-thread record of one scheduled meeting, as the meeting form edits it and the lists show
-// it. Its SIP-thread model exists once the meeting does; the two meet only through posts.
+// it. Its SIP-thread model exists once the meeting does; the two meet only through posts, and the
+// record's SIP-thread half is its bridge (ConferenceInfoCoreBridge).
 class ConferenceInfoCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(TimeZoneModel *timeZoneModel READ getTimeZoneModel WRITE setTimeZoneModel NOTIFY timeZoneModelChanged)
@@ -55,17 +58,41 @@ public:
 	// their wiring come once it is shown or used (ensureModel()).
 	enum class Wiring { AtOnce, WhenShown };
 
+	// The values a save, an undo or a reload carries to the SIP thread and back: what the record
+	// holds, detached from it.
+	struct Snapshot {
+		QDateTime dateTime;
+		QDateTime endDateTime;
+		int duration = 0;
+		QString organizerAddress;
+		QString organizerName;
+		QString subject;
+		QString description;
+		QString uri;
+		QVariantList participants;
+		QTimeZone timeZone;
+		bool isScheduled = false;
+		bool isEnded = false;
+		bool inviteEnabled = true;
+		VantropeEnums::ConferenceInfoState state = VantropeEnums::ConferenceInfoState::New;
+	};
+
 	// Either thread; a record made in the SIP thread is handed to the GUI thread.
 	static QSharedPointer<ConferenceInfoCore> create(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo,
 	                                                 Wiring wiring = Wiring::AtOnce);
 	explicit ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo> conferenceInfo, QObject *parent = nullptr,
 	                            Wiring wiring = Wiring::AtOnce);
-	// A detached snapshot of the values, for the work posted by save and undo.
+	// A detached copy of the values: no model, no wiring.
 	ConferenceInfoCore(const ConferenceInfoCore &other);
 	~ConferenceInfoCore() override;
 
 	void setSelf(QSharedPointer<ConferenceInfoCore> me);
 	void reset(const ConferenceInfoCore &other);
+	// Takes the values through the setters, each telling its change.
+	void reset(const Snapshot &values);
+	Snapshot snapshot() const;
+	// One entry of the participants.
+	static QVariantMap participantEntry(const QString &address, VantropeEnums::ParticipantRole role);
 
 	TimeZoneModel *getTimeZoneModel() const { return mTimeZoneModel.get(); }
 	QDateTime getDateTime() const { return mDateTime; }
@@ -105,14 +132,22 @@ public:
 	void setConferenceInfoState(VantropeEnums::ConferenceInfoState state);
 	void setConferenceSchedulerState(VantropeEnums::ConferenceSchedulerState state);
 
-	// SIP thread, on a private copy.
-	void writeIntoModel(const std::shared_ptr<ConferenceInfoModel> &model);
-	void writeFromModel(const std::shared_ptr<ConferenceInfoModel> &model);
-	// SIP thread, on a record no other thread sees: every value as the meeting holds it; the
-	// organizer's name and the participants only `withPeople` (a listed record has them with its model).
-	void readMeeting(const vantrope::ConferenceInfo &conferenceInfo, bool withPeople = true);
 	// GUI thread: the model of a record made WhenShown, made in the SIP thread and wired here.
 	void ensureModel();
+	// Has its model, or has asked for it: it follows its meeting's later versions itself.
+	bool isWired() const { return !mUnwiredInfo || mWiring; }
+
+	// What the bridge's jobs hand over, in this thread.
+	// The model of a record made WhenShown, with the people of its meeting.
+	void takeModel(const std::shared_ptr<ConferenceInfoModel> &model, const QString &organizerName,
+	               const QVariantList &participants);
+	// The model of a meeting being created: wired here, then the scheduler is asked.
+	void takeCreatedModel(const Snapshot &snapshot, const std::shared_ptr<ConferenceInfoModel> &model,
+	                      const std::shared_ptr<vantrope::ConferenceInfo> &info);
+	// The meeting's values again, once a later version of it came.
+	void followModel();
+	// The creation flow, also for a model that lost its scheduler.
+	void saveNew(const Snapshot &snapshot);
 
 	Q_INVOKABLE void addParticipant(const QString &address);
 	Q_INVOKABLE void addParticipants(const QStringList &addresses);
@@ -157,17 +192,14 @@ signals:
 
 private:
 	void connectSelfSignals();
-	// SIP thread: the meeting's model, with a scheduler of the default account.
-	static QVariantList participantsOf(const vantrope::ConferenceInfo &conferenceInfo);
-	static std::shared_ptr<ConferenceInfoModel> makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info);
+	// The values read from a meeting, stored without signals (construction).
+	void take(Snapshot values);
 	// Whole minutes from the start to the stored end; 60 without a start.
 	int durationToStoredEnd() const;
 	void setParticipantList(const QVariantList &participants);
+	// The road to the core and the bridge over it, made once.
+	void connectCore(const QSharedPointer<ConferenceInfoCore> &me);
 	void connectModel(const QSharedPointer<ConferenceInfoCore> &me);
-	// The meeting's values again, once a later version of it came.
-	void followModel();
-	void saveNew(const QSharedPointer<ConferenceInfoCore> &snapshot);
-	void saveExisting(const QSharedPointer<ConferenceInfoCore> &snapshot);
 	// False once the model is wired; before, `job` waits for it (and the model is asked for).
 	bool deferUntilWired(std::function<void()> job);
 
@@ -178,6 +210,7 @@ private:
 	QList<std::function<void()>> mWhenWired;
 	QSharedPointer<ModelConnection> mModelConnection;
 	QSharedPointer<CoreConnection> mCoreConnection;
+	std::shared_ptr<ConferenceInfoCoreBridge> mBridge;
 	QWeakPointer<ConferenceInfoCore> mSelf;
 	QDateTime mDateTime;
 	// The start in UTC, for the start's wall-clock reading it was made from: a list sorts by it

@@ -1,12 +1,9 @@
-// The record's SIP-thread half: its wiring to the model, the transfers, saving and the export.
-#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
-#include "core/GuiThread.h"
 #include "core/InformationPopup.h"
 #include "core/conference/MeetingCalendar.h"
 #include "core/timezone/TimeZoneModel.h"
@@ -20,26 +17,42 @@
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/Enums.h"
+#include "vantrope/Participant.h"
 #include "vantrope/ParticipantInfo.h"
 
 #include <QTimeZone>
 
 namespace {
-using Snapshot = QSharedPointer<ConferenceInfoCore>;
-
-// A copy for posted work; whichever thread lets go last, it is deleted in the GUI thread.
-Snapshot snapshotOf(const ConferenceInfoCore &record) {
-	return Snapshot(new ConferenceInfoCore(record), &ThreadSanitizer::deleteLater);
-}
-
 std::shared_ptr<ConferenceSchedulerModel> newScheduler(const std::shared_ptr<vantrope::Core> &core,
                                                        const std::shared_ptr<vantrope::Account> &account) {
 	return makeQObject_ptr<ConferenceSchedulerModel>(core->createConferenceScheduler(account));
 }
+
+QString uriText(const std::shared_ptr<const vantrope::Address> &address) {
+	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
+}
+
+QVariantMap participantEntryOf(const std::shared_ptr<vantrope::ParticipantInfo> &info) {
+	const auto role = VantropeEnums::participantRoleFromSip(vantrope::Participant::Role(int(info->getRole())));
+	return ConferenceInfoCore::participantEntry(uriText(info->getAddress()), role);
+}
 } // namespace
 
-std::shared_ptr<ConferenceInfoModel>
-ConferenceInfoCore::makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+// Its lines are the record's: they keep the record's name.
+QString ConferenceInfoCoreBridge::getClassName() const {
+	return QStringLiteral("ConferenceInfoCore");
+}
+
+ConferenceInfoCoreBridge::ConferenceInfoCoreBridge(QWeakPointer<Connection> connection) :
+    Bridge(std::move(connection)) {}
+
+ConferenceInfoCoreBridge::~ConferenceInfoCoreBridge() = default;
+
+//--------------------------------------------------------------------------------------------------
+// Reading and writing the meeting
+
+ConferenceInfoCoreBridge::Model
+ConferenceInfoCoreBridge::makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
 	Thread::checkSipThread("ConferenceInfoCore::makeModel()");
 	auto model = makeQObject_ptr<ConferenceInfoModel>(info);
 	if (!model->getConferenceSchedulerModel()) {
@@ -49,283 +62,228 @@ ConferenceInfoCore::makeModel(const std::shared_ptr<vantrope::ConferenceInfo> &i
 	return model;
 }
 
-QSharedPointer<ConferenceInfoCore> ConferenceInfoCore::create(const std::shared_ptr<vantrope::ConferenceInfo> &info,
-                                                              Wiring wiring) {
-	QSharedPointer<ConferenceInfoCore> record(new ConferenceInfoCore(info, nullptr, wiring),
-	                                          &ThreadSanitizer::deleteLater);
-	record->setSelf(record);
-	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(record.get());
-	return record;
-}
-
-void ConferenceInfoCore::setSelf(QSharedPointer<ConferenceInfoCore> me) {
-	if (!me) return;
-	mSelf = me;
-	if (mConferenceInfoModel) {
-		connectModel(me);
-		return;
+void ConferenceInfoCoreBridge::readMeeting(Snapshot &into, const vantrope::ConferenceInfo &conferenceInfo,
+                                           bool withPeople) {
+	Thread::checkSipThread("ConferenceInfoCore::readMeeting()");
+	auto uri = conferenceInfo.getUri();
+	into.uri = uri && uri->isValid() && !uri->getDomain().empty() ? uriText(uri) : QString();
+	// A meeting without a start has none, not one of 1970. Its times are in the system's zone as Qt
+	// holds it: each conversion of a local time would read the zone database.
+	const QTimeZone zone = TimeZoneModel::system()->getTimeZone();
+	const qint64 start = conferenceInfo.getDateTime();
+	into.duration = int(conferenceInfo.getDuration());
+	const qint64 end = start + qint64(into.duration) * 60;
+	into.dateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(start, zone);
+	into.endDateTime = start < 0 ? QDateTime() : QDateTime::fromSecsSinceEpoch(end, zone);
+	into.isScheduled = into.dateTime.isValid();
+	into.organizerAddress = uriText(conferenceInfo.getOrganizer());
+	into.subject = StringConversion::cppStringToQString(conferenceInfo.getSubject());
+	into.description = StringConversion::cppStringToQString(conferenceInfo.getDescription());
+	// Without a start the meeting is over.
+	into.isEnded = start < 0 || QDateTime::fromSecsSinceEpoch(end, Qt::UTC) < QDateTime::currentDateTimeUtc();
+	if (withPeople) {
+		into.organizerName = ConferenceInfoModel::organizerNameOf(conferenceInfo);
+		into.participants = participantsOf(conferenceInfo);
 	}
-	// A listed record's road to the core is made with its model.
-	if (mUnwiredInfo) return;
-	if (auto coreModel = CoreModel::getInstance()) mCoreConnection = CoreConnection::create(me, coreModel);
+	into.state = VantropeEnums::conferenceInfoStateFromSip(conferenceInfo.getState());
 }
 
-void ConferenceInfoCore::ensureModel() {
-	Thread::checkMainThread(getClassName() + "::ensureModel()");
-	if (!mUnwiredInfo || mWiring) return;
-	auto me = mSelf.toStrongRef();
-	auto coreModel = CoreModel::getInstance();
-	if (!me || !coreModel) return;
-	mWiring = true;
-	if (!mCoreConnection) mCoreConnection = CoreConnection::create(me, coreModel);
-	const QWeakPointer<CoreConnection> weak = mCoreConnection;
-	mCoreConnection->postToModel([this, weak, info = mUnwiredInfo]() {
-		auto model = makeModel(info);
-		QString organizerName = ConferenceInfoModel::organizerNameOf(*info);
-		QVariantList participants = participantsOf(*info);
-		CoreConnection::postToCoreIfAlive(weak, [this, model, organizerName, participants]() {
-			mConferenceInfoModel = model;
-			mUnwiredInfo.reset();
-			mWiring = false;
-			setOrganizerName(organizerName);
-			setParticipantList(participants);
-			connectModel(mSelf.toStrongRef());
-			for (const auto &job : std::exchange(mWhenWired, {}))
-				job();
-		});
-	});
+QVariantList ConferenceInfoCoreBridge::participantsOf(const vantrope::ConferenceInfo &conferenceInfo) {
+	QVariantList participants;
+	for (const auto &info : conferenceInfo.getParticipantInfos())
+		if (info) participants.append(participantEntryOf(info));
+	if (auto organizer = conferenceInfo.getOrganizerInfo(); organizer && organizer->getAddress())
+		participants.append(participantEntryOf(organizer));
+	return participants;
 }
 
-bool ConferenceInfoCore::deferUntilWired(std::function<void()> job) {
-	if (!mUnwiredInfo) return false;
-	mWhenWired.append(std::move(job));
-	ensureModel();
-	return true;
+QString ConferenceInfoCoreBridge::organizerOfDefaultAccount() {
+	auto core = CoreModel::getInstance()->getCore();
+	auto organizer = ToolModel::organizerOf(core ? core->getDefaultAccount() : nullptr);
+	return organizer ? uriText(organizer) : QString();
 }
 
-void ConferenceInfoCore::connectModel(const QSharedPointer<ConferenceInfoCore> &me) {
-	if (mModelConnection) mModelConnection->invalidate();
-	mModelConnection = ModelConnection::create(me, mConferenceInfoModel);
-	const QWeakPointer<ModelConnection> weak = mModelConnection;
-	ConferenceInfoModel *model = mConferenceInfoModel.get();
-	auto &connection = *mModelConnection;
-	connection.connectModelSignal(&ConferenceInfoModel::dateTimeChanged, [this, weak](const QDateTime &date) {
-		ModelConnection::postToCoreIfAlive(weak, [this, date]() {
-			setDateTime(date);
-			setIsEnded(computeIsEnded());
-		});
-	});
-	connection.connectModelSignal(&ConferenceInfoModel::durationChanged, [this, weak](int duration) {
-		ModelConnection::postToCoreIfAlive(weak, [this, duration]() {
-			setDuration(duration);
-			setIsEnded(computeIsEnded());
-		});
-	});
-	connection.connectModelSignal(&ConferenceInfoModel::infoStateChanged,
-	                              [this, weak](vantrope::ConferenceInfo::State state) {
-		                              ModelConnection::postToCoreIfAlive(weak, [this, state]() {
-			                              setConferenceInfoState(VantropeEnums::conferenceInfoStateFromSip(state));
-		                              });
-	                              });
-	connection.connectModelSignal(
-	    &ConferenceInfoModel::schedulerStateChanged, [this, weak, model](vantrope::ConferenceScheduler::State state) {
-		    const auto infoState = model->getState();
-		    // Only a meeting just created is news to the lists; an update or a cancellation is not.
-		    if (state == vantrope::ConferenceScheduler::State::Ready &&
-		        infoState == vantrope::ConferenceInfo::State::New) {
-			    auto coreModel = CoreModel::getInstance();
-			    emit coreModel->conferenceInfoReceived(coreModel->getCore(), model->getConferenceInfo());
-		    }
-		    ModelConnection::postToCoreIfAlive(weak, [this, state, infoState]() {
-			    setConferenceSchedulerState(VantropeEnums::conferenceSchedulerStateFromSip(state));
-			    setConferenceInfoState(VantropeEnums::conferenceInfoStateFromSip(infoState));
-		    });
-	    });
-	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoUpdated, [this, weak]() {
-		ModelConnection::postToCoreIfAlive(weak, [this]() { followModel(); });
-	});
-	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoDeleted, [this, weak]() {
-		ModelConnection::postToCoreIfAlive(weak, [this]() { emit removed(this); });
-	});
-	connection.connectCoreSignal(&ConferenceInfoCore::lCancelCreation, [this, weak]() {
-		if (auto connection = weak.toStrongRef())
-			connection->postToModel([model = mConferenceInfoModel]() {
-				if (model) model->setConferenceScheduler(nullptr);
-			});
-	});
-	connection.connectCoreSignal(&ConferenceInfoCore::lCancelConferenceInfo, [this, weak]() {
-		if (auto connection = weak.toStrongRef())
-			connection->postToModel([model = mConferenceInfoModel, organizer = mOrganizerAddress]() {
-				if (ToolModel::isLocal(organizer)) model->cancelConference();
-			});
-	});
-	connection.connectCoreSignal(&ConferenceInfoCore::lDeleteConferenceInfo, [this, weak]() {
-		if (auto connection = weak.toStrongRef())
-			connection->postToModel([model = mConferenceInfoModel]() { model->deleteConferenceInfo(); });
-	});
-}
-
-void ConferenceInfoCore::writeIntoModel(const std::shared_ptr<ConferenceInfoModel> &model) {
+void ConferenceInfoCoreBridge::writeIntoModel(const Snapshot &snapshot, ConferenceInfoModel &model) const {
 	Thread::checkSipThread(getClassName() + "::writeIntoModel()");
 	// The wall-clock time the user chose, in the zone they chose.
-	mDateTime.setTimeZone(mTimeZoneModel->getTimeZone());
-	model->setDateTime(mIsScheduled ? mDateTime : QDateTime());
-	model->setDuration(mDuration);
-	model->setSubject(mSubject);
-	model->enableInvite(mInviteEnabled);
-	if (!mOrganizerAddress.isEmpty()) {
-		model->setOrganizer(mOrganizerAddress);
-		qDebug() << log(QString("Use of %1").arg(mOrganizerAddress));
+	QDateTime start = snapshot.dateTime;
+	start.setTimeZone(snapshot.timeZone);
+	model.setDateTime(snapshot.isScheduled ? start : QDateTime());
+	model.setDuration(snapshot.duration);
+	model.setSubject(snapshot.subject);
+	model.enableInvite(snapshot.inviteEnabled);
+	if (!snapshot.organizerAddress.isEmpty()) {
+		model.setOrganizer(snapshot.organizerAddress);
+		qDebug() << log(QString("Use of %1").arg(snapshot.organizerAddress));
 	} else {
-		qDebug() << log(QString("Use of %1").arg(model->getOrganizerAddress()));
+		qDebug() << log(QString("Use of %1").arg(model.getOrganizerAddress()));
 	}
-	model->setDescription(mDescription);
+	model.setDescription(snapshot.description);
 	std::list<std::shared_ptr<vantrope::ParticipantInfo>> infos;
-	for (const auto &participant : mParticipants)
+	for (const auto &participant : snapshot.participants)
 		if (auto address = ToolModel::interpretUrl(participant.toMap()["address"].toString()))
 			infos.push_back(std::make_shared<vantrope::ParticipantInfo>(address));
-	model->setParticipantInfos(infos);
+	model.setParticipantInfos(infos);
 }
 
-void ConferenceInfoCore::writeFromModel(const std::shared_ptr<ConferenceInfoModel> &model) {
+void ConferenceInfoCoreBridge::writeFromModel(Snapshot &snapshot, const ConferenceInfoModel &model) const {
 	Thread::checkSipThread(getClassName() + "::writeFromModel()");
-	mDateTime = model->getDateTime();
-	mDuration = model->getDuration();
-	mSubject = model->getSubject();
-	mOrganizerName = model->getOrganizerName();
-	mOrganizerAddress = model->getOrganizerAddress();
-	mDescription = model->getDescription();
-	mParticipants.clear();
-	for (const auto &info : model->getParticipantInfos()) {
-		const auto address = info ? info->getAddress() : nullptr;
-		const QString text = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
-		mParticipants.append(QVariantMap{{"address", text}, {"role", int(VantropeEnums::ParticipantRole::Listener)}});
+	snapshot.dateTime = model.getDateTime();
+	snapshot.duration = model.getDuration();
+	snapshot.subject = model.getSubject();
+	snapshot.organizerName = model.getOrganizerName();
+	snapshot.organizerAddress = model.getOrganizerAddress();
+	snapshot.description = model.getDescription();
+	snapshot.participants.clear();
+	for (const auto &info : model.getParticipantInfos())
+		snapshot.participants.append(ConferenceInfoCore::participantEntry(uriText(info ? info->getAddress() : nullptr),
+		                                                                  VantropeEnums::ParticipantRole::Listener));
+}
+
+void ConferenceInfoCoreBridge::exportMeeting(const Snapshot &snapshot) {
+	MeetingCalendar::Meeting meeting{
+	    snapshot.uri,         snapshot.organizerAddress, snapshot.organizerName, snapshot.subject,
+	    snapshot.description, snapshot.dateTime,         snapshot.endDateTime,   {}};
+	for (const auto &participant : snapshot.participants)
+		if (auto address = participant.toMap()["address"].toString(); !address.isEmpty())
+			meeting.attendees.append({address, ToolModel::getDisplayName(address)});
+	MeetingCalendar::exportAndOpen(AppPaths::getAppLocalDataDirPath() + "conference.ics",
+	                               MeetingCalendar::text(meeting, QDateTime::currentDateTimeUtc()));
+}
+
+//--------------------------------------------------------------------------------------------------
+// The wiring: a listed record's model, and the model's news
+
+void ConferenceInfoCoreBridge::wire(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+	auto model = makeModel(info);
+	QString organizerName = ConferenceInfoModel::organizerNameOf(*info);
+	QVariantList participants = participantsOf(*info);
+	toCore([model, organizerName, participants](ConferenceInfoCore &record) {
+		record.takeModel(model, organizerName, participants);
+	});
+}
+
+void ConferenceInfoCoreBridge::onDateTimeChanged(const QDateTime &date) {
+	toCore([date](ConferenceInfoCore &record) {
+		record.setDateTime(date);
+		record.setIsEnded(record.computeIsEnded());
+	});
+}
+
+void ConferenceInfoCoreBridge::onDurationChanged(int duration) {
+	toCore([duration](ConferenceInfoCore &record) {
+		record.setDuration(duration);
+		record.setIsEnded(record.computeIsEnded());
+	});
+}
+
+void ConferenceInfoCoreBridge::onInfoStateChanged(vantrope::ConferenceInfo::State state) {
+	toCore([state](ConferenceInfoCore &record) {
+		record.setConferenceInfoState(VantropeEnums::conferenceInfoStateFromSip(state));
+	});
+}
+
+void ConferenceInfoCoreBridge::onSchedulerStateChanged(ConferenceInfoModel &model,
+                                                       vantrope::ConferenceScheduler::State state) {
+	const auto infoState = model.getState();
+	// Only a meeting just created is news to the lists; an update or a cancellation is not.
+	if (state == vantrope::ConferenceScheduler::State::Ready && infoState == vantrope::ConferenceInfo::State::New) {
+		auto coreModel = CoreModel::getInstance();
+		emit coreModel->conferenceInfoReceived(coreModel->getCore(), model.getConferenceInfo());
 	}
-}
-
-void ConferenceInfoCore::undo() {
-	if (deferUntilWired([this]() { undo(); })) return;
-	if (!mConferenceInfoModel || !mModelConnection) return;
-	const QWeakPointer<ModelConnection> weak = mModelConnection;
-	mModelConnection->postToModel([this, weak, copy = snapshotOf(*this), model = mConferenceInfoModel]() {
-		copy->writeFromModel(model);
-		ModelConnection::postToCoreIfAlive(weak, [this, copy]() {
-			copy->mTimeZoneModel = TimeZoneModel::system();
-			reset(*copy);
-		});
+	toCore([state, infoState](ConferenceInfoCore &record) {
+		record.setConferenceSchedulerState(VantropeEnums::conferenceSchedulerStateFromSip(state));
+		record.setConferenceInfoState(VantropeEnums::conferenceInfoStateFromSip(infoState));
 	});
 }
 
-void ConferenceInfoCore::followModel() {
-	if (deferUntilWired([this]() { followModel(); })) return;
-	if (!mConferenceInfoModel || !mModelConnection) return;
-	const QWeakPointer<ModelConnection> weak = mModelConnection;
-	mModelConnection->postToModel([this, weak, copy = snapshotOf(*this), model = mConferenceInfoModel]() {
-		copy->readMeeting(*model->getConferenceInfo());
-		ModelConnection::postToCoreIfAlive(weak, [this, copy]() { reset(*copy); });
+void ConferenceInfoCoreBridge::onMeetingUpdated() {
+	toCore([](ConferenceInfoCore &record) { record.followModel(); });
+}
+
+void ConferenceInfoCoreBridge::onMeetingDeleted() {
+	toCore([](ConferenceInfoCore &record) { emit record.removed(&record); });
+}
+
+//--------------------------------------------------------------------------------------------------
+// Requests, reloads and saves
+
+void ConferenceInfoCoreBridge::cancelCreation(const Model &model) {
+	if (model) model->setConferenceScheduler(nullptr);
+}
+
+void ConferenceInfoCoreBridge::cancelMeeting(const Model &model, const QString &organizer) {
+	if (ToolModel::isLocal(organizer)) model->cancelConference();
+}
+
+void ConferenceInfoCoreBridge::deleteMeeting(const Model &model) {
+	model->deleteConferenceInfo();
+}
+
+void ConferenceInfoCoreBridge::undo(Snapshot snapshot, const Model &model) {
+	writeFromModel(snapshot, *model);
+	toCore([snapshot](ConferenceInfoCore &record) mutable {
+		snapshot.timeZone = TimeZoneModel::system()->getTimeZone();
+		record.reset(snapshot);
 	});
 }
 
-void ConferenceInfoCore::save() {
-	Thread::checkMainThread(getClassName() + "::save()");
-	if (deferUntilWired([this]() { save(); })) return;
-	auto snapshot = snapshotOf(*this);
-	if (mConferenceInfoModel && mModelConnection)
-		saveExisting(snapshot);
-	else
-		saveNew(snapshot);
+void ConferenceInfoCoreBridge::follow(Snapshot snapshot, const Model &model) {
+	readMeeting(snapshot, *model->getConferenceInfo());
+	toCore([snapshot](ConferenceInfoCore &record) { record.reset(snapshot); });
 }
 
-void ConferenceInfoCore::saveExisting(const QSharedPointer<ConferenceInfoCore> &snapshot) {
-	const QWeakPointer<ModelConnection> weak = mModelConnection;
-	mModelConnection->postToModel([this, weak, snapshot, model = mConferenceInfoModel]() {
-		Thread::checkSipThread(getClassName() + "::save()");
-		// Whether the model still has its scheduler is the SIP thread's to tell: without one, the
-		// meeting is created anew.
-		if (!model->getConferenceSchedulerModel()) {
-			ModelConnection::postToCoreIfAlive(weak, [this, snapshot]() { saveNew(snapshot); });
-			return;
-		}
-		snapshot->writeIntoModel(model);
-		model->updateConferenceInfo();
-		ModelConnection::postToCoreIfAlive(weak, [this]() {
-			undo();
-			emit dataSaved();
-		});
-	});
-}
-
-void ConferenceInfoCore::saveNew(const QSharedPointer<ConferenceInfoCore> &snapshot) {
-	// A record made over a meeting has no road to the core yet; a save never goes unanswered.
-	if (auto me = mSelf.toStrongRef(); !mCoreConnection && me && CoreModel::getInstance())
-		mCoreConnection = CoreConnection::create(me, CoreModel::getInstance());
-	if (!mCoreConnection) {
-		emit saveFailed();
+void ConferenceInfoCoreBridge::saveExisting(const Snapshot &snapshot, const Model &model) {
+	Thread::checkSipThread(getClassName() + "::save()");
+	// Whether the model still has its scheduler is the SIP thread's to tell: without one, the
+	// meeting is created anew.
+	if (!model->getConferenceSchedulerModel()) {
+		toCore([snapshot](ConferenceInfoCore &record) { record.saveNew(snapshot); });
 		return;
 	}
-	const QWeakPointer<CoreConnection> weak = mCoreConnection;
-	mCoreConnection->postToModel([this, weak, snapshot]() {
-		auto core = CoreModel::getInstance()->getCore();
-		auto account = core->getDefaultAccount();
-		if (!account || account->getState() != vantrope::RegistrationState::Ok) {
-			InformationPopup::show(tr("information_popup_error_title"),
-			                       tr("information_popup_disconnected_account_message"), false);
-			CoreConnection::postToCoreIfAlive(weak, [this]() { emit saveFailed(); });
-			return;
-		}
-		const QString uriText = snapshot->mUri;
-		auto uri = uriText.isEmpty() ? nullptr : ToolModel::interpretUrl(uriText);
-		auto info = uri ? core->findConferenceInformationFromUri(uri) : nullptr;
-		if (!info) info = std::make_shared<vantrope::ConferenceInfo>();
-		account = core->getDefaultAccount();
-		if (!account) {
-			qCritical() << log("No default account");
-		} else if (auto organizer = ToolModel::organizerOf(account)) {
-			// The identity, which invitees see in the invitations' From and accept from it alone.
-			if (!info->getOrganizer()) info->setOrganizer(organizer);
-			if (snapshot->mOrganizerAddress.isEmpty()) {
-				const QString text = StringConversion::cppStringToQString(organizer->asStringUriOnly());
-				CoreConnection::postToCoreIfAlive(weak, [this, text]() { setOrganizerAddress(text); });
-			}
-		} else {
-			qCritical() << log("No address for the organizer");
-		}
-		info->setCapability(int(vantrope::StreamType::Text), true);
-		info->setSecurityLevel(SettingsModel::getInstance()->getCreateEndToEndEncryptedMeetingsAndGroupCalls()
-		                           ? vantrope::Conference::SecurityLevel::EndToEnd
-		                           : vantrope::Conference::SecurityLevel::PointToPoint);
-		auto model = makeQObject_ptr<ConferenceInfoModel>(info);
-		if (!model->getConferenceSchedulerModel()) model->setConferenceScheduler(newScheduler(core, account));
-		CoreConnection::postToCoreIfAlive(weak, [this, weak, snapshot, model, info]() {
-			setHaveModel(true);
-			mConferenceInfoModel = model;
-			// Wired before the server is asked: its first answer must find the handlers.
-			connectModel(mSelf.toStrongRef());
-			auto connection = weak.toStrongRef();
-			if (!connection) return;
-			connection->postToModel([this, weak, snapshot, model, info]() {
-				snapshot->writeIntoModel(model);
-				model->getConferenceSchedulerModel()->setInfo(info);
-				CoreConnection::postToCoreIfAlive(weak, [this]() { emit dataSaved(); });
-			});
-		});
+	writeIntoModel(snapshot, *model);
+	model->updateConferenceInfo();
+	toCore([](ConferenceInfoCore &record) {
+		record.undo();
+		emit record.dataSaved();
 	});
 }
 
-void ConferenceInfoCore::exportConferenceToICS() {
-	MeetingCalendar::Meeting meeting{mUri,         mOrganizerAddress, mOrganizerName, mSubject,
-	                                 mDescription, mDateTime,         mEndDateTime,   {}};
-	QStringList addresses;
-	for (const auto &participant : mParticipants)
-		if (auto address = participant.toMap()["address"].toString(); !address.isEmpty()) addresses.append(address);
-	auto coreModel = CoreModel::getInstance();
-	if (!coreModel) return;
-	auto write = [meeting, addresses]() mutable {
-		for (const auto &address : addresses)
-			meeting.attendees.append({address, ToolModel::getDisplayName(address)});
-		MeetingCalendar::exportAndOpen(AppPaths::getAppLocalDataDirPath() + "conference.ics",
-		                               MeetingCalendar::text(meeting, QDateTime::currentDateTimeUtc()));
-	};
-	QMetaObject::invokeMethod(coreModel.get(), ThreadSanitizer::handOver(coreModel.get(), std::move(write)),
-	                          Qt::AutoConnection);
+void ConferenceInfoCoreBridge::createMeeting(const Snapshot &snapshot) {
+	auto core = CoreModel::getInstance()->getCore();
+	auto account = core->getDefaultAccount();
+	if (!account || account->getState() != vantrope::RegistrationState::Ok) {
+		InformationPopup::show(ConferenceInfoCore::tr("information_popup_error_title"),
+		                       ConferenceInfoCore::tr("information_popup_disconnected_account_message"), false);
+		toCore([](ConferenceInfoCore &record) { emit record.saveFailed(); });
+		return;
+	}
+	auto uri = snapshot.uri.isEmpty() ? nullptr : ToolModel::interpretUrl(snapshot.uri);
+	auto info = uri ? core->findConferenceInformationFromUri(uri) : nullptr;
+	if (!info) info = std::make_shared<vantrope::ConferenceInfo>();
+	account = core->getDefaultAccount();
+	if (!account) {
+		qCritical() << log("No default account");
+	} else if (auto organizer = ToolModel::organizerOf(account)) {
+		// The identity, which invitees see in the invitations' From and accept from it alone.
+		if (!info->getOrganizer()) info->setOrganizer(organizer);
+		if (snapshot.organizerAddress.isEmpty())
+			toCore([text = uriText(organizer)](ConferenceInfoCore &record) { record.setOrganizerAddress(text); });
+	} else {
+		qCritical() << log("No address for the organizer");
+	}
+	info->setCapability(int(vantrope::StreamType::Text), true);
+	info->setSecurityLevel(SettingsModel::getInstance()->getCreateEndToEndEncryptedMeetingsAndGroupCalls()
+	                           ? vantrope::Conference::SecurityLevel::EndToEnd
+	                           : vantrope::Conference::SecurityLevel::PointToPoint);
+	auto model = makeQObject_ptr<ConferenceInfoModel>(info);
+	if (!model->getConferenceSchedulerModel()) model->setConferenceScheduler(newScheduler(core, account));
+	toCore([snapshot, model, info](ConferenceInfoCore &record) { record.takeCreatedModel(snapshot, model, info); });
+}
+
+void ConferenceInfoCoreBridge::scheduleMeeting(const Snapshot &snapshot, const Model &model,
+                                               const std::shared_ptr<vantrope::ConferenceInfo> &info) {
+	writeIntoModel(snapshot, *model);
+	model->getConferenceSchedulerModel()->setInfo(info);
+	toCore([](ConferenceInfoCore &record) { emit record.dataSaved(); });
 }

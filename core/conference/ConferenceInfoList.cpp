@@ -1,5 +1,6 @@
 #include "core/conference/ConferenceInfoList.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/DateWatcher.h"
@@ -7,16 +8,11 @@
 #include "core/account/AccountCore.h"
 #include "core/conference/ConferenceInfoCore.h"
 #include "core/conference/ConferenceInfoGui.h"
-#include "core/timezone/TimeZoneModel.h"
+#include "core/conference/ConferenceInfoListBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Address.h"
-#include "vantrope/ConferenceInfo.h"
-#include "vantrope/Core.h"
-#include "vantrope/ParticipantInfo.h"
 
+#include <QHash>
 #include <QJSEngine>
 #include <QLocale>
 
@@ -27,10 +23,6 @@ using Connection = SafeConnection<ConferenceInfoList, CoreModel>;
 
 QSharedPointer<ConferenceInfoCore> recordAt(const QList<QSharedPointer<QObject>> &list, int row) {
 	return list.at(row).objectCast<ConferenceInfoCore>();
-}
-
-QSharedPointer<AccountCore> accountCoreOf(const std::shared_ptr<vantrope::Account> &account) {
-	return account ? AccountCore::create(account) : QSharedPointer<AccountCore>();
 }
 } // namespace
 
@@ -60,27 +52,20 @@ void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return;
 	mCoreModelConnection = Connection::create(me, coreModel);
+	auto bridge = makeBridge<ConferenceInfoListBridge>(mCoreModelConnection.toWeakRef());
+	mBridge = bridge;
 	connect(this, &ConferenceInfoList::lUpdate, this, &ConferenceInfoList::requestUpdate, Qt::AutoConnection);
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::conferenceInfoReceived,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
-		    qInfo().noquote() << log("conference info received") << (info ? info->getSubject().c_str() : "");
-		    emit lUpdate();
+	    [bridge](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
+		    bridge->onConferenceInfoReceived(info);
 	    });
-	const QWeakPointer<Connection> weak = mCoreModelConnection;
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::defaultAccountChanged,
-	    [this, weak](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
-		    auto accountCore = accountCoreOf(account);
-		    Connection::postToCoreIfAlive(weak, [this, accountCore]() {
-			    followAccount(accountCore);
-			    emit lUpdate();
-		    });
+	    [bridge](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
+		    bridge->onDefaultAccountChanged(account);
 	    });
-	mCoreModelConnection->postToModel([this, weak]() {
-		auto accountCore = accountCoreOf(CoreModel::getInstance()->getCore()->getDefaultAccount());
-		Connection::postToCoreIfAlive(weak, [this, accountCore]() { followAccount(accountCore); });
-	});
+	toBridge(mCoreModelConnection, mBridge, [](ConferenceInfoListBridge &bridge) { bridge.readAccount(); });
 	if (auto settings = SettingsModel::getInstance()) {
 		mSettingsModelConnection = SafeConnection<ConferenceInfoList, SettingsModel>::create(me, settings);
 		connect(settings.get(), &SettingsModel::showPastMeetingsChanged, this, &ConferenceInfoList::lUpdate);
@@ -108,53 +93,45 @@ void ConferenceInfoList::requestUpdate() {
 	}
 	if (!mCoreModelConnection) return;
 	setUpdating(true);
-	const QWeakPointer<Connection> weak = mCoreModelConnection;
-	mCoreModelConnection->postToModel([this, weak]() {
-		Thread::checkSipThread(getClassName());
-		auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
-		const bool connected = account && account->getState() == vantrope::RegistrationState::Ok;
-		if (!connected) {
-			Connection::postToCoreIfAlive(weak, [this]() {
-				setAccountConnected(false);
-				empty();
-			});
-			return;
-		}
-		TimeZoneModel::refreshSystem();
-		QList<QSharedPointer<QObject>> items{QSharedPointer<QObject>()};
-		for (const auto &info : account->getConferenceInformationList())
-			if (auto record = build(info)) items.append(record);
-		Connection::postToCoreIfAlive(weak, [this, items]() {
-			setAccountConnected(true);
-			apply(items);
-		});
-	});
+	toBridge(mCoreModelConnection, mBridge, [](ConferenceInfoListBridge &bridge) { bridge.loadMeetings(); });
 }
 
-QSharedPointer<ConferenceInfoCore> ConferenceInfoList::build(const std::shared_ptr<vantrope::ConferenceInfo> &info) {
-	Thread::checkSipThread("ConferenceInfoList::build()");
-	auto account = CoreModel::getInstance()->getCore()->getDefaultAccount();
-	const auto identity = account ? account->getParams()->getIdentityAddress() : nullptr;
-	if (!info || !identity) return nullptr;
-	bool listed = info->getOrganizer() && info->getOrganizer()->weakEqual(identity);
-	for (const auto &participant : info->getParticipantInfos()) {
-		if (listed) break;
-		listed = participant && participant->getAddress() && identity->weakEqual(participant->getAddress());
-	}
-	return listed ? ConferenceInfoCore::create(info, ConferenceInfoCore::Wiring::WhenShown) : nullptr;
+void ConferenceInfoList::showMeetings(const QList<QSharedPointer<QObject>> &items) {
+	setAccountConnected(true);
+	apply(items);
+}
+
+void ConferenceInfoList::showOffline() {
+	setAccountConnected(false);
+	empty();
 }
 
 void ConferenceInfoList::apply(const QList<QSharedPointer<QObject>> &items) {
 	Thread::checkMainThread(getClassName());
-	beginResetModel();
-	mList.clear();
+	// A rebuild comes for any change and mostly changes nothing: announced as a reset, it threw the
+	// views back to their top and made every row, the selection and the details anew. A meeting that
+	// stays keeps the record QML was given, which follows its meeting; a record never shown is
+	// replaced by the fresh one.
+	QHash<QString, QSharedPointer<QObject>> shown;
+	for (const auto &item : std::as_const(mList))
+		if (const auto record = item.objectCast<ConferenceInfoCore>(); record && record->isWired())
+			shown.insert(record->getUri(), item);
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(items.size());
 	for (const auto &item : items) {
-		if (auto record = item.objectCast<ConferenceInfoCore>()) connectItem(record);
-		mList.append(item);
+		const auto record = item.objectCast<ConferenceInfoCore>();
+		const auto kept = record ? shown.value(record->getUri()) : nullptr;
+		rows << (kept ? kept : item);
 	}
+	// A record that leaves keeps its connections: a panel may still hold it, and its save or its
+	// deletion reaches its meeting's row (rowOfMeeting).
+	reloadItems(rows, &ConferenceInfoCore::getUri);
+	for (const auto &item : std::as_const(rows))
+		if (const auto record = item.objectCast<ConferenceInfoCore>(); record && !shown.contains(record->getUri()))
+			connectItem(record);
 	updateHaveCurrentDate();
-	endResetModel();
 	setUpdating(false);
+	emit reloaded();
 }
 
 void ConferenceInfoList::empty() {
@@ -212,7 +189,13 @@ QVariant ConferenceInfoList::data(const QModelIndex &index, int role) const {
 	switch (role) {
 	case ModelDataRole: {
 		if (auto record = recordAt(mList, row)) return QVariant::fromValue(mHandles.get(record));
-		if (!mPlaceholderHandle) mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
+		if (!mPlaceholderHandle) {
+			mPlaceholderHandle = new ConferenceInfoGui(QSharedPointer<ConferenceInfoCore>());
+			// Kept for every read of today's row: the engine must not collect it, or the row and its
+			// selection would read null while its deletion is pending.
+			QJSEngine::setObjectOwnership(mPlaceholderHandle, QJSEngine::CppOwnership);
+			mPlaceholderHandle->setParent(const_cast<ConferenceInfoList *>(this));
+		}
 		return QVariant::fromValue(mPlaceholderHandle.data());
 	}
 	case SectionMonthRole:

@@ -13,16 +13,14 @@
 class AccountCore;
 class ConferenceInfoCore;
 class ConferenceInfoGui;
+class ConferenceInfoListBridge;
 class CoreModel;
 class SettingsModel;
 
-namespace vantrope {
-class ConferenceInfo;
-} // namespace vantrope
-
 // The default account's meetings, one record a row, and a null row that stands for today. Any
-// event that may change which meetings there are rebuilds it whole; only a save or a deletion of
-// one listed meeting is applied in place.
+// event that may change which meetings there are rebuilds it from the SIP thread
+// (ConferenceInfoListBridge), applied row by row, keyed by the meetings' addresses; a save or a
+// deletion of one listed meeting is applied in place.
 class ConferenceInfoList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -35,10 +33,6 @@ public:
 	void setSelf(QSharedPointer<ConferenceInfoList> me);
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	QHash<int, QByteArray> roleNames() const override;
-
-	// SIP thread: a record of a meeting that the default account organizes or is invited to, else null;
-	// its model is made once the row is shown.
-	static QSharedPointer<ConferenceInfoCore> build(const std::shared_ptr<vantrope::ConferenceInfo> &conferenceInfo);
 
 	QSharedPointer<ConferenceInfoCore> getCurrentDateConfInfo(bool enableCancelledConference = false) const;
 	int getCurrentDateIndex() const;
@@ -54,25 +48,35 @@ public:
 	// The part of the week (from Monday) that lies in the date's month: "28-31 Oct".
 	static QString weekSection(const QDate &date);
 
+	// What the bridge's jobs hand over, in this thread.
+	// The default account whose changes call for a rebuild.
+	void followAccount(const QSharedPointer<AccountCore> &account);
+	// The rows of a rebuild: the placeholder, then the meetings.
+	void showMeetings(const QList<QSharedPointer<QObject>> &items);
+	// No registered default account: no rows.
+	void showOffline();
+
 signals:
 	void lUpdate();
 	void haveCurrentDateChanged();
 	void confInfoInserted(QSharedPointer<ConferenceInfoCore> data);
 	void confInfoUpdated(QSharedPointer<ConferenceInfoCore> data);
 	void accountConnectedChanged(bool connected);
+	// A rebuild is in place; its rows came as inserts, removals and changes, not as a reset.
+	void reloaded();
 
 private:
 	void requestUpdate();
 	void apply(const QList<QSharedPointer<QObject>> &items);
 	void empty();
 	void setUpdating(bool updating);
-	void followAccount(const QSharedPointer<AccountCore> &account);
 	void onCurrentDateChanged();
 	QDateTime dateOf(int row) const;
 	// The row showing `record`'s meeting: the record itself, or the one a rebuild put in its place.
 	int rowOfMeeting(const ConferenceInfoCore *record) const;
 
 	QSharedPointer<SafeConnection<ConferenceInfoList, CoreModel>> mCoreModelConnection;
+	std::shared_ptr<ConferenceInfoListBridge> mBridge;
 	QSharedPointer<SafeConnection<ConferenceInfoList, SettingsModel>> mSettingsModelConnection;
 	QSharedPointer<AccountCore> mCurrentAccount;
 	bool mHaveCurrentDate = false;

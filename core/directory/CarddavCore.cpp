@@ -1,11 +1,12 @@
 #include "core/directory/CarddavCore.h"
 
 #include "base/StringConversion.h"
-#include "base/thread/SafeConnection.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/directory/CarddavCoreBridge.h"
 #include "core/setting/SettingsCore.h"
 #include "model/directory/CarddavModel.h"
 #include "vantrope/FriendList.h"
@@ -41,15 +42,16 @@ CarddavCore::~CarddavCore() {
 
 void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
 	mConnection = SafeConnection<CarddavCore, CarddavModel>::create(me, mModel);
-	mConnection->connectModelSignal(&CarddavModel::saved, [this](bool success, QString message) {
-		mConnection->postToCore([this, success, message]() {
-			if (success)
-				if (auto settings = SettingsCore::getCurrent()) emit settings->cardDAVAddressBookSynchronized();
-			emit saved(success, message);
-		});
-	});
-	mConnection->connectModelSignal(&CarddavModel::syncStarted,
-	                                [this]() { mConnection->postToCore([this]() { emit syncStarted(); }); });
+	mBridge = makeBridge<CarddavCoreBridge>(mConnection.toWeakRef());
+	mConnection->connectModelSignal(
+	    &CarddavModel::saved, [bridge = mBridge](bool success, QString message) { bridge->onSaved(success, message); });
+	mConnection->connectModelSignal(&CarddavModel::syncStarted, [bridge = mBridge]() { bridge->onSyncStarted(); });
+}
+
+void CarddavCore::onSaved(bool success, const QString &message) {
+	if (success)
+		if (auto settings = SettingsCore::getCurrent()) emit settings->cardDAVAddressBookSynchronized();
+	emit saved(success, message);
 }
 
 bool CarddavCore::isValid() const {
@@ -58,20 +60,14 @@ bool CarddavCore::isValid() const {
 
 void CarddavCore::save() {
 	if (!mUri.startsWith("http://") && !mUri.startsWith("https://")) setUri("https://" + mUri);
-	// Copies: later edits do not reach a save already on its way.
-	mConnection->postToModel([this, displayName = StringConversion::qStringToCppString(mDisplayName),
-	                          uri = StringConversion::qStringToCppString(mUri),
-	                          username = StringConversion::qStringToCppString(mUsername),
-	                          password = StringConversion::qStringToCppString(mPassword),
-	                          realm = StringConversion::qStringToCppString(mRealm), store = mStoreNewFriendsInIt]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		mModel->save(displayName, uri, username, password, realm, store);
-	});
+	const CarddavCoreBridge::Settings settings{
+	    StringConversion::qStringToCppString(mDisplayName), StringConversion::qStringToCppString(mUri),
+	    StringConversion::qStringToCppString(mUsername),    StringConversion::qStringToCppString(mPassword),
+	    StringConversion::qStringToCppString(mRealm),       mStoreNewFriendsInIt};
+	toBridge(mConnection, mBridge,
+	         [model = mModel, settings](CarddavCoreBridge &bridge) { bridge.save(*model, settings); });
 }
 
 void CarddavCore::remove() {
-	mConnection->postToModel([this]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		mModel->remove();
-	});
+	toBridge(mConnection, mBridge, [model = mModel](CarddavCoreBridge &bridge) { bridge.remove(*model); });
 }

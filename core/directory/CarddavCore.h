@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class CarddavCoreBridge;
 class CarddavModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
@@ -55,6 +56,9 @@ public:
 	CARDDAV_FIELDS(CARDDAV_ACCESSORS)
 #undef CARDDAV_ACCESSORS
 
+	// What the bridge's jobs hand over, in this thread: the end of a synchronisation.
+	void onSaved(bool success, const QString &message);
+
 signals:
 #define CARDDAV_SIGNAL(Type, name, Name) void name##Changed();
 	CARDDAV_FIELDS(CARDDAV_SIGNAL)
@@ -68,6 +72,7 @@ private:
 #undef CARDDAV_MEMBER
 	std::shared_ptr<CarddavModel> mModel;
 	QSharedPointer<SafeConnection<CarddavCore, CarddavModel>> mConnection;
+	std::shared_ptr<CarddavCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,14 +1,13 @@
 #include "core/directory/CarddavList.h"
 
-#include "base/thread/SafeConnection.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
 #include "core/directory/CarddavCore.h"
 #include "core/directory/CarddavGui.h"
+#include "core/directory/CarddavListBridge.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Core.h"
-#include "vantrope/FriendList.h"
 
 DEFINE_ABSTRACT_OBJECT(CarddavList)
 
@@ -31,22 +30,16 @@ CarddavList::~CarddavList() {
 void CarddavList::setSelf(QSharedPointer<DirectoryList> me) {
 	DirectoryList::setSelf(me);
 	if (!mConnection) return;
-	// Whatever its kind: the rebuild costs little and the page relies on its reset.
 	mConnection->connectModelSignal(
 	    &CoreModel::friendListRemoved,
-	    [this](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::FriendList> &) {
-		    Thread::checkSipThread(log(Q_FUNC_INFO));
-		    emit lUpdate();
+	    [bridge = std::static_pointer_cast<CarddavListBridge>(mBridge)](const std::shared_ptr<vantrope::Core> &,
+	                                                                    const std::shared_ptr<vantrope::FriendList> &) {
+		    bridge->onFriendListRemoved();
 	    });
 }
 
-QList<QSharedPointer<QObject>> CarddavList::buildItems() const {
-	QList<QSharedPointer<QObject>> items;
-	auto core = CoreModel::getInstance()->getCore();
-	if (!core) return items;
-	for (const auto &friendList : core->getFriendsLists())
-		if (friendList->getType() == vantrope::FriendList::Type::CardDAV) items << CarddavCore::create(friendList);
-	return items;
+std::shared_ptr<DirectoryListBridge> CarddavList::createBridge(QWeakPointer<Connection> connection) const {
+	return makeBridge<CarddavListBridge>(std::move(connection));
 }
 
 QVariant CarddavList::makeGui(const QSharedPointer<QObject> &item) const {

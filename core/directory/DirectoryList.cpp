@@ -1,7 +1,7 @@
 #include "core/directory/DirectoryList.h"
 
-#include "base/thread/SafeConnection.h"
-#include "base/thread/Thread.h"
+#include "base/thread/Bridge.h"
+#include "core/directory/DirectoryListBridge.h"
 #include "model/core/CoreModel.h"
 
 #include <QJSEngine>
@@ -18,16 +18,10 @@ void DirectoryList::setSelf(QSharedPointer<DirectoryList> me) {
 	auto coreModel = CoreModel::getInstance();
 	// No core (yet): an empty list.
 	if (!coreModel) return;
-	mConnection = SafeConnection<DirectoryList, CoreModel>::create(me, coreModel);
+	mConnection = Connection::create(me, coreModel);
+	mBridge = createBridge(mConnection.toWeakRef());
 	mConnection->connectCoreSignal(&DirectoryList::lUpdate, [this]() {
-		mConnection->postToModel([this]() {
-			Thread::checkSipThread(getClassName());
-			auto items = buildItems();
-			mConnection->postToCore([this, items]() {
-				Thread::checkMainThread(getClassName());
-				replaceItems(items);
-			});
-		});
+		toBridge(mConnection, mBridge, [](DirectoryListBridge &bridge) { bridge.rebuild(); });
 	});
 	emit lUpdate();
 }

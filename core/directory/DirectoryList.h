@@ -5,14 +5,17 @@
 
 #include <QList>
 #include <QSharedPointer>
+#include <memory>
 
 class CoreModel;
+class DirectoryListBridge;
 template <class A, class B> class SafeConnection;
 
 // The configured directories of one kind (LDAP servers, CardDAV address
-// books) in the GUI thread: rebuilt as a whole in the SIP thread on each
-// lUpdate and swapped in with one model reset, never changed row by row.
-// Role 0 gives one QML handle over the row's object while the row stays.
+// books) in the GUI thread: rebuilt as a whole in the SIP thread (by the
+// kind's DirectoryListBridge) on each lUpdate and swapped in with one model
+// reset, never changed row by row. Role 0 gives one QML handle over the row's
+// object while the row stays.
 class DirectoryList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -27,15 +30,18 @@ public:
 	virtual void removeFromCore(QObject *item) = 0;
 
 signals:
-	// Asks for a rebuild; may be emitted in either thread.
+	// Asks for a rebuild.
 	void lUpdate();
 
 protected:
+	using Connection = SafeConnection<DirectoryList, CoreModel>;
+
 	explicit DirectoryList(QObject *parent = nullptr);
-	// SIP thread: one object per directory of the core, in the core's order.
-	virtual QList<QSharedPointer<QObject>> buildItems() const = 0;
+	// The SIP-thread half of this kind of list.
+	virtual std::shared_ptr<DirectoryListBridge> createBridge(QWeakPointer<Connection> connection) const = 0;
 	// The row's handle, owned by the QML engine, made at its first read.
 	virtual QVariant makeGui(const QSharedPointer<QObject> &item) const = 0;
 
-	QSharedPointer<SafeConnection<DirectoryList, CoreModel>> mConnection;
+	QSharedPointer<Connection> mConnection;
+	std::shared_ptr<DirectoryListBridge> mBridge;
 };

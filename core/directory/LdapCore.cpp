@@ -1,11 +1,11 @@
 #include "core/directory/LdapCore.h"
 
-#include "base/thread/SafeConnection.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
-#include "core/setting/SettingsCore.h"
+#include "core/directory/LdapCoreBridge.h"
 #include "model/directory/LdapModel.h"
 
 #include <QJSEngine>
@@ -35,27 +35,20 @@ LdapCore::~LdapCore() {
 	mModel.reset();
 }
 
-namespace {
-void announceConfigChanged() {
-	if (auto settings = SettingsCore::getCurrent()) emit settings->ldapConfigChanged();
-}
-} // namespace
-
 void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
 	mConnection = SafeConnection<LdapCore, LdapModel>::create(me, mModel);
+	mBridge = makeBridge<LdapCoreBridge>(mConnection.toWeakRef());
 #define LDAP_CORE_WIRE(Type, name, Name)                                                                               \
 	mConnection->connectCoreSignal(&LdapCore::set##Name, [this](Type value) {                                          \
-		mConnection->postToModel([this, value]() { mModel->set##Name(value); });                                       \
+		mConnection->postToModel([value](LdapModel &model) { model.set##Name(value); });                               \
 	});                                                                                                                \
-	mConnection->connectModelSignal(&LdapModel::name##Changed, [this](Type value) {                                    \
-		mConnection->postToCore([this, value]() { update(&LdapCore::m##Name, value, &LdapCore::name##Changed); });     \
+	mConnection->connectModelSignal(&LdapModel::name##Changed, [bridge = mBridge](Type value) {                        \
+		bridge->onSettingChanged(&LdapCore::take##Name, value);                                                        \
 	});
 	LDAP_CONNECTION_FIELDS(LDAP_CORE_WIRE)
 #undef LDAP_CORE_WIRE
-	mConnection->connectModelSignal(&LdapModel::saved,
-	                                [this]() { mConnection->postToCore([]() { announceConfigChanged(); }); });
-	mConnection->connectModelSignal(&LdapModel::removed,
-	                                [this]() { mConnection->postToCore([]() { announceConfigChanged(); }); });
+	mConnection->connectModelSignal(&LdapModel::saved, [bridge = mBridge]() { bridge->onConfigChanged(); });
+	mConnection->connectModelSignal(&LdapModel::removed, [bridge = mBridge]() { bridge->onConfigChanged(); });
 }
 
 template <class T> void LdapCore::update(T LdapCore::*member, const T &value, void (LdapCore::*changed)()) {
@@ -63,6 +56,13 @@ template <class T> void LdapCore::update(T LdapCore::*member, const T &value, vo
 	this->*member = value;
 	emit(this->*changed)();
 }
+
+#define LDAP_CORE_TAKE(Type, name, Name)                                                                               \
+	void LdapCore::take##Name(const Type &value) {                                                                     \
+		update(&LdapCore::m##Name, value, &LdapCore::name##Changed);                                                   \
+	}
+LDAP_CONNECTION_FIELDS(LDAP_CORE_TAKE)
+#undef LDAP_CORE_TAKE
 
 void LdapCore::setEnabled(bool enabled) {
 	if (mEnabled == enabled) return;
@@ -81,31 +81,17 @@ bool LdapCore::isValid() const {
 	return !mServerUrl.isEmpty() && !mBaseObject.isEmpty();
 }
 
-void LdapCore::writeFromModel(const std::shared_ptr<LdapModel> &model) {
-	Thread::checkSipThread(getClassName() + Q_FUNC_INFO);
-	const bool enabled = model->getEnabled();
-	mConnection->postToCore([this, enabled]() { setEnabled(enabled); });
-}
-
 void LdapCore::save() {
 	// `enabled` belongs to this thread: it travels with the request.
-	const bool enabled = mEnabled;
-	mConnection->postToModel([this, enabled]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		mModel->setEnabled(enabled);
-		mModel->save();
-		mConnection->postToCore([this]() { setSaved(true); });
-	});
+	toBridge(mConnection, mBridge,
+	         [model = mModel, enabled = mEnabled](LdapCoreBridge &bridge) { bridge.save(model, enabled); });
 }
 
 void LdapCore::remove() {
-	mConnection->postToModel([this]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		mModel->remove();
-	});
+	toBridge(mConnection, mBridge, [model = mModel](LdapCoreBridge &bridge) { bridge.remove(model); });
 }
 
 void LdapCore::undo() {
 	if (!mModel) return;
-	mConnection->postToModel([this]() { writeFromModel(mModel); });
+	toBridge(mConnection, mBridge, [model = mModel](LdapCoreBridge &bridge) { bridge.writeFromModel(model); });
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class LdapCoreBridge;
 class LdapModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
@@ -56,8 +57,10 @@ public:
 	LDAP_CONNECTION_FIELDS(LDAP_CORE_GETTER)
 #undef LDAP_CORE_GETTER
 
-	// SIP thread: brings the model's enabled flag back to this object.
-	void writeFromModel(const std::shared_ptr<LdapModel> &model);
+	// What the bridge's jobs hand over, in this thread: each connection setting as the model reports it.
+#define LDAP_CORE_TAKE(Type, name, Name) void take##Name(const Type &value);
+	LDAP_CONNECTION_FIELDS(LDAP_CORE_TAKE)
+#undef LDAP_CORE_TAKE
 
 signals:
 	// The request of each connection setting, then its change.
@@ -80,6 +83,7 @@ private:
 	bool mSaved = false;
 	std::shared_ptr<LdapModel> mModel;
 	QSharedPointer<SafeConnection<LdapCore, LdapModel>> mConnection;
+	std::shared_ptr<LdapCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,13 +1,13 @@
 #include "core/directory/LdapList.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
 #include "core/directory/LdapCore.h"
 #include "core/directory/LdapGui.h"
+#include "core/directory/LdapListBridge.h"
 #include "model/core/CoreModel.h"
-#include "vantrope/Core.h"
-#include "vantrope/RemoteContactDirectory.h"
 
 DEFINE_ABSTRACT_OBJECT(LdapList)
 
@@ -27,13 +27,8 @@ LdapList::~LdapList() {
 	Thread::checkMainThread("~" + getClassName());
 }
 
-QList<QSharedPointer<QObject>> LdapList::buildItems() const {
-	QList<QSharedPointer<QObject>> items;
-	auto core = CoreModel::getInstance()->getCore();
-	if (!core) return items;
-	for (const auto &directory : core->getRemoteContactDirectories())
-		if (directory->getType() == vantrope::RemoteContactDirectory::Type::Ldap) items << LdapCore::create(directory);
-	return items;
+std::shared_ptr<DirectoryListBridge> LdapList::createBridge(QWeakPointer<Connection> connection) const {
+	return makeBridge<LdapListBridge>(std::move(connection));
 }
 
 QVariant LdapList::makeGui(const QSharedPointer<QObject> &item) const {

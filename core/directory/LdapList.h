@@ -18,7 +18,7 @@ public:
 	void removeFromCore(QObject *item) override;
 
 protected:
-	QList<QSharedPointer<QObject>> buildItems() const override;
+	std::shared_ptr<DirectoryListBridge> createBridge(QWeakPointer<Connection> connection) const override;
 	QVariant makeGui(const QSharedPointer<QObject> &item) const override;
 
 	DECLARE_ABSTRACT_OBJECT

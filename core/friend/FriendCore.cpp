@@ -1,22 +1,19 @@
 #include "core/friend/FriendCore.h"
 
-#include "core/friend/FriendRecordHub.h"
-
-#include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
 #include "core/StyleLookup.h"
-#include "core/ValueMaps.h"
+#include "core/friend/FriendCoreBridge.h"
+#include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
 #include "model/core/SipJobs.h"
 #include "model/friend/FriendModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
-#include "vantrope/FriendDevice.h"
-#include "vantrope/FriendPhoneNumber.h"
 #include "vantrope/Vcard.h"
 
 #include <QJSEngine>
@@ -27,10 +24,6 @@ namespace {
 QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
-
-// The SIP thread's copies of the default labels, shared by every record it builds.
-thread_local QString tSipAddressLabel;
-thread_local QString tDeviceIdLabel;
 } // namespace
 
 QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored,
@@ -67,7 +60,7 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 			mFields.givenName = StringConversion::cppStringToQString(card->getGivenName());
 			mFields.familyName = StringConversion::cppStringToQString(card->getFamilyName());
 		}
-		mFields.addresses = buildAddresses(mFriendModel.get());
+		mFields.addresses = FriendCoreBridge::buildAddresses(mFriendModel.get());
 		mFields.defaultAddress = uriOnly(chosen);
 		mFields.defaultFullAddress = chosen ? StringConversion::cppStringToQString(chosen->asString()) : QString();
 		// The same text is mostly held three times: one copy, shared, for thousands of records.
@@ -77,8 +70,8 @@ FriendCore::FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool is
 				break;
 			}
 		if (mFields.defaultFullAddress == mFields.defaultAddress) mFields.defaultFullAddress = mFields.defaultAddress;
-		mFields.phoneNumbers = buildPhoneNumbers(mFriendModel.get(), true);
-		mDevices = buildDevices(mFriendModel.get(), &mAddressSecurityLevel);
+		mFields.phoneNumbers = FriendCoreBridge::buildPhoneNumbers(mFriendModel.get(), true);
+		mDevices = FriendCoreBridge::buildDevices(mFriendModel.get(), &mAddressSecurityLevel);
 		updateVerifiedDeviceCount();
 		mStarred = contact->getStarred();
 		mIsSaved = true;
@@ -103,15 +96,71 @@ QString FriendCore::getVCard() const {
 	return answered ? *vcard : QString();
 }
 
-bool FriendCore::wraps(const vantrope::Friend *contact) const {
-	return mFriendModel && mFriendModel->follows(contact);
-}
-
 void FriendCore::holdForView() {
 	if (mHeldByView) return;
 	mHeldByView = true;
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	wireRequests();
+}
+
+void FriendCore::setSelf(QSharedPointer<FriendCore> me) {
+	if (!me) return;
+	mSelf = me;
+	// A blank record finds or makes its contact through the core model when saved.
+	if (!mFriendModel) return;
+	// The road for requests is made when one first needs it: most records of a long list never
+	// send any.
+	mFriendModelConnection.reset();
+	mRequestsWired = false;
+	followModel();
+	if (mHeldByView) wireRequests();
+}
+
+void FriendCore::followModel() {
+	// A record is made in the SIP thread; one saved to a new contact is wired again from the GUI thread.
+	if (Thread::isInSipThread())
+		FriendCoreBridge(mSelf).follow(mFriendModel);
+	else
+		SipJobs::post([bridge = FriendCoreBridge(mSelf), model = mFriendModel]() { bridge.follow(model); });
+}
+
+std::shared_ptr<FriendCoreBridge> FriendCore::bridge() const {
+	return mSelf.isNull() ? nullptr : std::make_shared<FriendCoreBridge>(mSelf);
+}
+
+QSharedPointer<FriendCore::FriendConnection> FriendCore::friendConnection() {
+	if (!mFriendModelConnection && mFriendModel)
+		if (auto me = mSelf.toStrongRef()) mFriendModelConnection = FriendConnection::create(me, mFriendModel);
+	return mFriendModelConnection;
+}
+
+QSharedPointer<FriendCore::CoreConnection> FriendCore::coreConnection() {
+	if (!mCoreModelConnection)
+		if (auto me = mSelf.toStrongRef()) mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
+	return mCoreModelConnection;
+}
+
+void FriendCore::wireRequests() {
+	if (mRequestsWired) return;
+	auto connection = friendConnection();
+	if (!connection) return;
+	mRequestsWired = true;
+	const QWeakPointer<FriendConnection> weak = connection;
+	connection->connectCoreSignal(&FriendCore::lSetStarred, [weak](bool starred) {
+		if (auto alive = weak.toStrongRef())
+			alive->postToModel([starred](FriendModel &model) { model.setStarred(starred); });
+	});
+}
+
+void FriendCore::announceSaved() {
+	toBridge(
+	    friendConnection(), bridge(),
+	    [model = std::weak_ptr<FriendModel>(mFriendModel)](FriendCoreBridge &bridge) { bridge.announceSaved(model); });
+}
+
+void FriendCore::onRemoved() {
+	emit removed(this);
+	if (mListed) emit FriendRecordHub::instance()->recordRemoved(this);
 }
 
 FriendCore::FriendCore(const FriendCore &other) :
@@ -128,56 +177,6 @@ FriendCore::~FriendCore() {
 	mCoreModelConnection.reset();
 	mFriendModelConnection.reset();
 	mFriendModel.reset();
-}
-
-FriendEntries FriendCore::buildAddresses(const FriendModel *model) {
-	FriendEntries addresses;
-	if (!model) return addresses;
-	const auto found = model->getAddresses();
-	if (found.empty()) return addresses;
-	const QString label = FriendEntry::sharedLabel(tr("sip_address"), tSipAddressLabel);
-	// Sized exactly: a list grown by appends keeps room for more in each of thousands of records.
-	addresses.reserve(qsizetype(found.size()));
-	for (const auto &address : found)
-		if (address) addresses.append({label, uriOnly(address)});
-	return addresses;
-}
-
-FriendEntries FriendCore::buildPhoneNumbers(const FriendModel *model, bool withLabels) {
-	FriendEntries numbers;
-	if (!model) return numbers;
-	const auto found = model->getPhoneNumbers();
-	numbers.reserve(qsizetype(found.size()));
-	for (const auto &number : found) {
-		if (!number) continue;
-		QString label = withLabels ? StringConversion::cppStringToQString(number->getLabel()) : QString();
-		if (label.isEmpty()) label = FriendEntry::sharedLabel(tr("device_id"), tDeviceIdLabel);
-		numbers.append({label, StringConversion::cppStringToQString(number->getPhoneNumber())});
-	}
-	return numbers;
-}
-
-QVariantList FriendCore::buildDevices(const FriendModel *model, VantropeEnums::SecurityLevel *atDefaultAddress) {
-	QVariantList devices;
-	if (atDefaultAddress) *atDefaultAddress = VantropeEnums::SecurityLevel::None;
-	if (!model) return devices;
-	const auto contact = model->getFriend();
-	const auto defaultAddress = contact ? contact->getAddress() : nullptr;
-	bool matched = false;
-	for (const auto &device : model->getDevices()) {
-		if (!device) continue;
-		const auto level = VantropeEnums::securityLevelFromSip(device->getSecurityLevel());
-		auto address = device->getAddress();
-		// As the library tells it for an address: the first device of that user.
-		if (atDefaultAddress && !matched && address && defaultAddress && address->weakEqual(defaultAddress)) {
-			*atDefaultAddress = level;
-			matched = true;
-		}
-		devices << ValueMaps::createFriendDeviceVariant(
-		    StringConversion::cppStringToQString(device->getDisplayName()),
-		    address ? StringConversion::cppStringToQString(address->asString()) : QString(), level);
-	}
-	return devices;
 }
 
 bool FriendCore::setText(QString &field, const QString &value) {

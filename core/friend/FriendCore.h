@@ -14,6 +14,7 @@
 #include <memory>
 
 class CoreModel;
+class FriendCoreBridge;
 class FriendModel;
 
 namespace vantrope {
@@ -38,7 +39,7 @@ struct FriendFields {
 
 // One contact for QML, in the GUI thread: a copy of the library's contact that
 // QML edits and then saves or undoes, following every change of the contact
-// through its FriendModel in the SIP thread.
+// through its FriendModel in the SIP thread, where FriendCoreBridge reads it.
 class FriendCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QVariantList allAddresses READ getAllAddresses NOTIFY allAddressesChanged)
@@ -90,12 +91,7 @@ public:
 	// through FriendRecordHub from now on.
 	void markListed() { mListed = true; }
 
-	// SIP thread: the editable values as the model has them, and the reverse.
-	static void writeFromModel(FriendFields &fields, const std::shared_ptr<FriendModel> &model);
-	static void writeIntoModel(const FriendFields &fields, const std::shared_ptr<FriendModel> &model);
-	void writeFromModel(const std::shared_ptr<FriendModel> &model) { writeFromModel(mFields, model); }
-	void writeIntoModel(const std::shared_ptr<FriendModel> &model) const { writeIntoModel(mFields, model); }
-	// GUI thread: takes the other's editable values through the setters.
+	// Takes the other's editable values through the setters.
 	void reset(const FriendFields &other);
 	void reset(const FriendCore &other) { reset(other.mFields); }
 
@@ -165,8 +161,6 @@ public:
 	bool getIsCardDAV() const { return mIsCardDAV; }
 	std::shared_ptr<FriendModel> getModel() const { return mFriendModel; }
 	std::shared_ptr<FriendModel> getFriendModel() const { return mFriendModel; }
-	// SIP thread: whether the record's model still follows `contact`.
-	bool wraps(const vantrope::Friend *contact) const;
 
 	// The contact's vCard as the library writes it, read in the SIP thread with a bounded wait: a
 	// copy kept in every record was most of a record's text. Empty without contact or answer.
@@ -182,12 +176,21 @@ public:
 	Q_INVOKABLE void save();
 	Q_INVOKABLE void undo();
 
-	// SIP thread: the entries the lists hold, read from a model.
-	static FriendEntries buildAddresses(const FriendModel *model);
-	static FriendEntries buildPhoneNumbers(const FriendModel *model, bool withLabels);
-	// `atDefaultAddress`, when given, gets the level of the first device at the contact's default address.
-	static QVariantList buildDevices(const FriendModel *model,
-	                                 VantropeEnums::SecurityLevel *atDefaultAddress = nullptr);
+	// What the bridge's jobs hand over, in this thread.
+	// The contact was deleted.
+	void onRemoved();
+	// A save written into the model.
+	void finishSave();
+	// The contact found or made for a save without model, which `fields` are then written into.
+	void takeContact(const FriendFields &fields, const std::shared_ptr<FriendModel> &model,
+	                 const std::shared_ptr<vantrope::Friend> &contact, bool found);
+	// The end of a save without model: the contact was `found` in the user's list, or made and `added`
+	// to an address book (or not).
+	void finishSaveWithoutModel(const QString &fullName, bool added, bool found);
+	// appendAddress's address, in full and URI-only form; both empty when it could not be read.
+	void addInterpretedAddress(const QString &full, const QString &uri);
+	// setAddressAt's user name, interpreted.
+	void replaceAddressAt(int index, const QString &label, const QString &uri);
 
 signals:
 	void friendUpdated();
@@ -222,8 +225,7 @@ private:
 	}
 	// Save of a record without model: the found or new contact, in the SIP thread (FriendCoreSave.cpp).
 	void saveWithoutModel(const FriendFields &fields);
-	void finishSave();
-	// SIP thread: the model tells the record of its changes.
+	// The model tells the record of its changes, through the bridge.
 	void followModel();
 	// The requests QML sends (lSetStarred) reach the model; wired once a view or a setter asks.
 	void wireRequests();
@@ -233,6 +235,9 @@ private:
 	QSharedPointer<CoreConnection> coreConnection();
 	// GUI thread: the road to the record's model, made when a request first needs it.
 	QSharedPointer<FriendConnection> friendConnection();
+	// The half that carries a request, made for it: the bridge holds nothing but the record's weak
+	// hold, and a record of a long list keeps no more than it needs.
+	std::shared_ptr<FriendCoreBridge> bridge() const;
 	void dropModel();
 
 	FriendFields mFields;

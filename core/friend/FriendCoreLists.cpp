@@ -1,13 +1,12 @@
 // A contact record's SIP addresses, phone numbers and devices.
 #include "core/friend/FriendCore.h"
 
-#include "base/StringConversion.h"
 #include "base/text/AddressText.h"
+#include "base/thread/Bridge.h"
 #include "core/InformationPopup.h"
+#include "core/friend/FriendCoreBridge.h"
 #include "core/friend/FriendRecordHub.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Address.h"
 
 #include <algorithm>
 
@@ -94,29 +93,22 @@ void FriendCore::setPhoneNumberAt(int index, const QString &label, const QString
 }
 
 void FriendCore::appendAddress(const QString &addr) {
-	auto connection = coreConnection();
-	if (addr.isEmpty() || !connection) return;
-	const QWeakPointer<CoreConnection> weak = connection;
-	connection->postToModel([this, addr, weak]() {
-		auto address = ToolModel::interpretUrl(addr);
-		const QString full = address ? StringConversion::cppStringToQString(address->asString()) : QString();
-		const QString uri = address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
-		auto connection = weak.toStrongRef();
-		if (!connection) return;
-		connection->postToCore([this, full, uri]() {
-			if (uri.isEmpty()) {
-				InformationPopup::show(tr("information_popup_error_title"),
-				                       tr("information_popup_invalid_address_message"), false);
-				return;
-			}
-			mFields.addresses.append({tr("sip_address"), uri});
-			if (mFields.defaultFullAddress.isEmpty()) mFields.defaultFullAddress = full;
-			if (mFields.defaultAddress.isEmpty()) mFields.defaultAddress = uri;
-			emit addressChanged();
-			relayAllAddresses();
-			markEdited();
-		});
-	});
+	if (addr.isEmpty()) return;
+	toBridge(coreConnection(), bridge(), [addr](FriendCoreBridge &bridge) { bridge.interpretNewAddress(addr); });
+}
+
+void FriendCore::addInterpretedAddress(const QString &full, const QString &uri) {
+	if (uri.isEmpty()) {
+		InformationPopup::show(tr("information_popup_error_title"), tr("information_popup_invalid_address_message"),
+		                       false);
+		return;
+	}
+	mFields.addresses.append({tr("sip_address"), uri});
+	if (mFields.defaultFullAddress.isEmpty()) mFields.defaultFullAddress = full;
+	if (mFields.defaultAddress.isEmpty()) mFields.defaultAddress = uri;
+	emit addressChanged();
+	relayAllAddresses();
+	markEdited();
 }
 
 void FriendCore::removeAddress(int index) {
@@ -143,25 +135,18 @@ void FriendCore::setAddressAt(int index, QString label, const QString &address) 
 		markEdited();
 		return;
 	}
-	auto connection = coreConnection();
-	if (!connection) return;
-	const QWeakPointer<CoreConnection> weak = connection;
-	connection->postToModel([this, index, label, old, address, weak]() {
-		auto interpreted = ToolModel::interpretUrl(address);
-		if (!interpreted) return;
-		const QString uri = StringConversion::cppStringToQString(interpreted->asStringUriOnly());
-		if (uri == old) return;
-		auto connection = weak.toStrongRef();
-		if (!connection) return;
-		connection->postToCore([this, index, label, uri]() {
-			// Other edits may have come first: whatever stands at the index now is replaced.
-			if (!validIndex(mFields.addresses, index)) return;
-			mFields.addresses[index] = {label, uri};
-			emit addressChanged();
-			relayAllAddresses();
-			markEdited();
-		});
+	toBridge(coreConnection(), bridge(), [index, label, old, address](FriendCoreBridge &bridge) {
+		bridge.interpretEditedAddress(index, label, old, address);
 	});
+}
+
+void FriendCore::replaceAddressAt(int index, const QString &label, const QString &uri) {
+	// Other edits may have come first: whatever stands at the index now is replaced.
+	if (!validIndex(mFields.addresses, index)) return;
+	mFields.addresses[index] = {label, uri};
+	emit addressChanged();
+	relayAllAddresses();
+	markEdited();
 }
 
 VantropeEnums::SecurityLevel FriendCore::getSecurityLevelForAddress(const QString &address) const {

@@ -2,17 +2,13 @@
 
 #include "base/thread/Thread.h"
 #include "core/login/LoginFormCheck.h"
+#include "core/login/LoginPageBridge.h"
 #include "model/account/AccountManager.h"
 #include "model/core/CoreModel.h"
 
 DEFINE_ABSTRACT_OBJECT(LoginPage)
 
 namespace {
-bool isEndState(vantrope::RegistrationState state) {
-	return state == vantrope::RegistrationState::None || state == vantrope::RegistrationState::Ok ||
-	       state == vantrope::RegistrationState::Cleared || state == vantrope::RegistrationState::Failed;
-}
-
 // Runs `job` in the SIP thread; false when there is no core to run it.
 template <class Job> bool toSipThread(Job job) {
 	auto coreModel = CoreModel::getInstance();
@@ -62,71 +58,18 @@ void LoginPage::login(const QString &username, const QString &password, QString 
 	mTimer.start();
 	auto attempt = std::make_shared<LoginAttempt>();
 	mAttempt = attempt;
-	const Form form{username,
-	                password,
-	                displayName,
-	                domain,
-	                VantropeEnums::transportTypeToSip(transportType),
-	                registrarUri,
-	                outboundProxyAddress,
-	                connectionId,
-	                automaticTransport};
+	const LoginPageBridge::Form form{username,
+	                                 password,
+	                                 displayName,
+	                                 domain,
+	                                 VantropeEnums::transportTypeToSip(transportType),
+	                                 registrarUri,
+	                                 outboundProxyAddress,
+	                                 connectionId,
+	                                 automaticTransport};
 	QPointer<LoginPage> page(this);
-	if (!toSipThread([page, attempt, number, form]() { runLogin(page, attempt, number, form); }))
+	if (!toSipThread([page, attempt, number, form]() { LoginPageBridge::runLogin(page, attempt, number, form); }))
 		onLoginRefused(number, tr("default_account_connection_state_error_toast"));
-}
-
-void LoginPage::runLogin(QPointer<LoginPage> page, std::shared_ptr<LoginAttempt> attempt, quint64 number,
-                         const Form &form) {
-	if (!page || attempt->get() == LoginAttempt::Cancelled) return;
-	auto *created = new AccountManager();
-	QPointer<AccountManager> manager(created);
-	// The page going away gives the attempt up, unless its account has registered.
-	connect(page.data(), &QObject::destroyed, created, [manager, attempt]() {
-		if (cancelAttempt(attempt) && manager) manager->cancelLogin();
-		if (manager) manager->deleteLater();
-	});
-	// Its end reported, the manager has nothing left to do.
-	connect(created, &AccountManager::registrationStateChanged, created,
-	        [manager](vantrope::RegistrationState state, vantrope::Reason, const QString &) {
-		        if (isEndState(state) && manager) manager->deleteLater();
-	        });
-	if (!page || attempt->get() == LoginAttempt::Cancelled) {
-		created->deleteLater();
-		return;
-	}
-	QMetaObject::invokeMethod(
-	    page.data(),
-	    [page, manager, number]() {
-		    if (page) page->storeManager(manager, number);
-	    },
-	    Qt::QueuedConnection);
-	connect(created, &AccountManager::registrationStateChanged, page.data(),
-	        [page, number](vantrope::RegistrationState state, vantrope::Reason reason, const QString &message) {
-		        if (page) page->onRegistrationStateChanged(number, state, reason, message);
-	        });
-	QString error;
-	const bool started = created->login(form.username, form.password, form.displayName, form.domain, form.transport,
-	                                    &error, form.registrarUri, form.outboundProxyAddress, form.connectionId,
-	                                    attempt, form.automaticTransport);
-	if (started) {
-		// Given up while the sign-in ran.
-		if (attempt->get() == LoginAttempt::Cancelled) {
-			created->cancelLogin();
-			created->deleteLater();
-		}
-		return;
-	}
-	created->cancelLogin();
-	created->deleteLater();
-	if (page) {
-		QMetaObject::invokeMethod(
-		    page.data(),
-		    [page, number, error]() {
-			    if (page) page->onLoginRefused(number, error);
-		    },
-		    Qt::QueuedConnection);
-	}
 }
 
 void LoginPage::storeManager(QPointer<AccountManager> manager, quint64 number) {
@@ -142,7 +85,7 @@ void LoginPage::onRegistrationStateChanged(quint64 number, vantrope::Registratio
 	setRegistrationState(state);
 	mBadIds = reason == vantrope::Reason::Forbidden;
 	emit reasonChanged();
-	if (!isEndState(state)) return;
+	if (!LoginPageBridge::isEndState(state)) return;
 	endAttempt();
 	if (state == vantrope::RegistrationState::Failed)
 		setErrorMessage(message.isEmpty() ? tr("default_account_connection_state_error_toast") : message);

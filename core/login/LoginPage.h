@@ -15,8 +15,9 @@
 class AccountManager;
 
 // The back end of the sign-in form (QML singleton LoginPageCpp), in the GUI
-// thread: one attempt at a time, each done in the SIP thread by a fresh
-// AccountManager; its registration state, an error text, a time-out and cancel.
+// thread: one attempt at a time, each done in the SIP thread (LoginPageBridge)
+// by a fresh AccountManager; its registration state, an error text, a time-out
+// and cancel.
 class LoginPage : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(vantrope::RegistrationState registrationState READ getRegistrationState NOTIFY registrationStateChanged)
@@ -48,32 +49,19 @@ public:
 	// How long an attempt may take; tests shorten it.
 	void setTimeoutInterval(int ms) { mTimer.setInterval(ms); }
 
+	// What the bridge's jobs hand over, in this thread: the steps of attempt `number`, each ignored
+	// once the attempt is not the current one.
+	void storeManager(QPointer<AccountManager> manager, quint64 number);
+	void onRegistrationStateChanged(quint64 number, vantrope::RegistrationState state, vantrope::Reason reason,
+	                                const QString &message);
+	void onLoginRefused(quint64 number, const QString &error);
+
 signals:
 	void registrationStateChanged();
 	void errorMessageChanged(QString error);
 	void reasonChanged();
 
 private:
-	struct Form {
-		QString username;
-		QString password;
-		QString displayName;
-		QString domain;
-		vantrope::TransportType transport;
-		QString registrarUri;
-		QString outboundProxyAddress;
-		QString connectionId;
-		bool automaticTransport;
-	};
-
-	// SIP thread.
-	static void runLogin(QPointer<LoginPage> page, std::shared_ptr<LoginAttempt> attempt, quint64 number,
-	                     const Form &form);
-	// GUI thread: the steps of an attempt, each ignored once the attempt is not the current one.
-	void storeManager(QPointer<AccountManager> manager, quint64 number);
-	void onRegistrationStateChanged(quint64 number, vantrope::RegistrationState state, vantrope::Reason reason,
-	                                const QString &message);
-	void onLoginRefused(quint64 number, const QString &error);
 	void onTimeout();
 	void endAttempt();
 	// Has the SIP thread cancel and delete `manager`, when it still exists.

@@ -1,11 +1,13 @@
 #include "core/participant/ParticipantCore.h"
 
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/participant/ParticipantCoreBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/participant/ParticipantModel.h"
 #include "model/tool/ToolModel.h"
@@ -67,36 +69,23 @@ ParticipantCore::~ParticipantCore() {
 
 void ParticipantCore::setSelf(QSharedPointer<ParticipantCore> me) {
 	mParticipantConnection = ModelConnection::create(me, mParticipantModel);
+	auto bridge = makeBridge<ParticipantCoreBridge>(mParticipantConnection.toWeakRef(), mParticipantModel);
+	mBridge = bridge;
 	connect(this, &ParticipantCore::sipAddressChanged, this, [this]() {
-		const QString address = mSipAddress;
-		mParticipantConnection->postToModel([this, address]() {
-			const bool local = ToolModel::isLocal(address);
-			mParticipantConnection->postToCore([this, local]() { setIsMe(local); });
-		});
+		toBridge(mParticipantConnection, mBridge,
+		         [address = mSipAddress](ParticipantCoreBridge &bridge) { bridge.refreshIsMe(address); });
 	});
+	// The contacts' news are handled by the bridge, in the SIP thread.
 	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::friendCreated,
-	    [this](const std::shared_ptr<vantrope::Friend> &contact) { onContactChanged(contact, false); });
+	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, false); });
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::friendUpdated,
-	    [this](const std::shared_ptr<vantrope::Friend> &contact) { onContactChanged(contact, false); });
+	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, false); });
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::friendRemoved,
-	    [this](const std::shared_ptr<vantrope::Friend> &contact) { onContactChanged(contact, true); });
-}
-
-void ParticipantCore::onContactChanged(const std::shared_ptr<vantrope::Friend> &contact, bool removed) {
-	const auto own = mParticipantModel->getAddress();
-	if (!contact || !own) return;
-	for (const auto &address : contact->getAddresses()) {
-		if (!address || !address->weakEqual(own)) continue;
-		// A contact that goes leaves the name its address would have without it.
-		const QString name = removed ? ToolModel::getDisplayNameOfAddress(own)
-		                             : StringConversion::cppStringToQString(address->getDisplayName());
-		mCoreModelConnection->postToCore([this, name]() { setDisplayName(name); });
-		return;
-	}
+	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, true); });
 }
 
 template <class T> void ParticipantCore::store(T &field, const T &value, void (ParticipantCore::*changed)()) {

@@ -11,16 +11,17 @@
 #include <memory>
 
 namespace vantrope {
-class Friend;
 class Participant;
 } // namespace vantrope
 class CoreModel;
+class ParticipantCoreBridge;
 class ParticipantModel;
 template <class A, class B> class SafeConnection;
 
 // One participant of a conference or chat room for QML, in the GUI thread: copied from the
-// library's participant in the SIP thread when built, then kept up to date from contacts. One
-// made by the constructor alone (a list's placeholder for an invited address) has no wiring.
+// library's participant in the SIP thread when built, then kept up to date from contacts by its
+// bridge (ParticipantCoreBridge). One made by the constructor alone (a list's placeholder for an
+// invited address) has no wiring.
 class ParticipantCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString sipAddress READ getSipAddress WRITE setSipAddress NOTIFY sipAddressChanged)
@@ -87,13 +88,12 @@ public slots:
 private:
 	using ModelConnection = SafeConnection<ParticipantCore, ParticipantModel>;
 	using CoreModelConnection = SafeConnection<ParticipantCore, CoreModel>;
-	// SIP thread: a contact of this participant's address changed or went: its name is posted.
-	void onContactChanged(const std::shared_ptr<vantrope::Friend> &contact, bool removed);
 	template <class T> void store(T &field, const T &value, void (ParticipantCore::*changed)());
 
 	std::shared_ptr<ParticipantModel> mParticipantModel;
 	QSharedPointer<ModelConnection> mParticipantConnection;
 	QSharedPointer<CoreModelConnection> mCoreModelConnection;
+	std::shared_ptr<ParticipantCoreBridge> mBridge;
 	QVariantList mDevices;
 	QString mDisplayName;
 	QString mUsername;

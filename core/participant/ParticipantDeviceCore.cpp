@@ -2,11 +2,13 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/participant/ParticipantDeviceCoreBridge.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
@@ -68,28 +70,20 @@ ParticipantDeviceCore::~ParticipantDeviceCore() {
 void ParticipantDeviceCore::setSelf(QSharedPointer<ParticipantDeviceCore> me) {
 	if (!mParticipantDeviceModel) return;
 	mParticipantDeviceConnection = ModelConnection::create(me, mParticipantDeviceModel);
-	auto connection = mParticipantDeviceConnection;
-	auto *model = mParticipantDeviceModel.get();
-	connection->connectModelSignal(&ParticipantDeviceModel::isSpeakingChanged, [this](bool speaking) {
-		mParticipantDeviceConnection->postToCore([this, speaking]() { setIsSpeaking(speaking); });
-	});
-	connection->connectModelSignal(&ParticipantDeviceModel::isMutedChanged, [this](bool muted) {
-		mParticipantDeviceConnection->postToCore([this, muted]() { setIsMuted(muted); });
-	});
-	connection->connectModelSignal(&ParticipantDeviceModel::stateChanged, [this, model](DeviceState state) {
-		const bool video = model->isVideoEnabled();
-		mParticipantDeviceConnection->postToCore([this, state, video]() {
-			onStateChanged(state);
-			setIsVideoEnabled(video);
-		});
-	});
-	// Any stream's change, audio included, recomputes the video flag.
-	const auto postVideo = [this, model](vantrope::StreamType) {
-		const bool video = model->isVideoEnabled();
-		mParticipantDeviceConnection->postToCore([this, video]() { setIsVideoEnabled(video); });
-	};
-	connection->connectModelSignal(&ParticipantDeviceModel::streamCapabilityChanged, postVideo);
-	connection->connectModelSignal(&ParticipantDeviceModel::streamAvailabilityChanged, postVideo);
+	auto bridge =
+	    makeBridge<ParticipantDeviceCoreBridge>(mParticipantDeviceConnection.toWeakRef(), mParticipantDeviceModel);
+	mBridge = bridge;
+	// The model's signals are handled by the bridge, in the SIP thread, where the model emits.
+	auto &connection = *mParticipantDeviceConnection;
+	connection.connectModelSignal(&ParticipantDeviceModel::isSpeakingChanged,
+	                              [bridge](bool speaking) { bridge->onIsSpeakingChanged(speaking); });
+	connection.connectModelSignal(&ParticipantDeviceModel::isMutedChanged,
+	                              [bridge](bool muted) { bridge->onIsMutedChanged(muted); });
+	connection.connectModelSignal(&ParticipantDeviceModel::stateChanged,
+	                              [bridge](DeviceState state) { bridge->onStateChanged(state); });
+	const auto streamChanged = [bridge](vantrope::StreamType) { bridge->onStreamChanged(); };
+	connection.connectModelSignal(&ParticipantDeviceModel::streamCapabilityChanged, streamChanged);
+	connection.connectModelSignal(&ParticipantDeviceModel::streamAvailabilityChanged, streamChanged);
 }
 
 template <class T>

@@ -13,11 +13,13 @@
 namespace vantrope {
 class ParticipantDevice;
 }
+class ParticipantDeviceCoreBridge;
 class ParticipantDeviceModel;
 template <class A, class B> class SafeConnection;
 
 // One device of a conference participant for QML, in the GUI thread: copied from the library's
-// device in the SIP thread when built, then kept up to date from its model's events. Over an
+// device in the SIP thread when built, then kept up to date from its model's events by its bridge
+// (ParticipantDeviceCoreBridge). Over an
 // empty device every text is empty and there is no model. Two objects of one device have the
 // same uniqueAddress.
 class ParticipantDeviceCore : public QObject, public AbstractObject {
@@ -109,6 +111,7 @@ private:
 	time_t mTimeOfJoining = 0;
 	std::shared_ptr<ParticipantDeviceModel> mParticipantDeviceModel;
 	QSharedPointer<ModelConnection> mParticipantDeviceConnection;
+	std::shared_ptr<ParticipantDeviceCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,7 +10,7 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
-#include "model/conference/ConferenceModel.h"
+#include "core/participant/ParticipantDeviceListBridge.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/ParticipantDevice.h"
@@ -44,6 +45,7 @@ ParticipantDeviceList::~ParticipantDeviceList() {
 void ParticipantDeviceList::setSelf(QSharedPointer<ParticipantDeviceList> me) {
 	if (mCoreModelConnection) mCoreModelConnection->invalidate();
 	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<ParticipantDeviceListBridge>(mCoreModelConnection.toWeakRef());
 	if (mConference && mConference->getModel()) requestDevices(mConference->getModel(), false);
 }
 
@@ -110,31 +112,20 @@ void ParticipantDeviceList::stopFollowing() {
 
 void ParticipantDeviceList::requestDevices(const std::shared_ptr<ConferenceModel> &model, bool counted) {
 	const unsigned build = ++*mBuilds;
-	mCoreModelConnection->postToModel([this, model, counted, build, builds = mBuilds]() {
-		// A layout that went at once (a merged call's speaker view) costs the SIP thread nothing.
-		if (builds->load() != build) return;
-		qCDebug(lcConference) << "[ParticipantDeviceList] : build devices";
-		auto devices = buildDevices(model);
-		mCoreModelConnection->postToCore([this, devices, counted, build]() {
-			if (mBuilds->load() != build) return;
-			if (counted)
-				qCDebug(lcConference) << "[ParticipantDeviceList] : set devices" << devices.size();
-			else
-				qCDebug(lcConference) << "[ParticipantDeviceList] : set devices";
-			setDevices(devices);
-		});
-	});
+	toBridge(mCoreModelConnection, mBridge,
+	         [model, counted, build, builds = mBuilds](ParticipantDeviceListBridge &bridge) {
+		         bridge.build(model, counted, build, builds);
+	         });
 }
 
-QList<QSharedPointer<ParticipantDeviceCore>>
-ParticipantDeviceList::buildDevices(const std::shared_ptr<ConferenceModel> &model) {
-	Thread::checkSipThread(QStringLiteral("[ParticipantDeviceList]: ") + Q_FUNC_INFO);
-	QList<QSharedPointer<ParticipantDeviceCore>> devices;
-	const auto conference = model ? model->getMonitor() : nullptr;
-	if (!conference) return devices;
-	for (const auto &device : conference->getParticipantDeviceList())
-		devices << ParticipantDeviceCore::create(device);
-	return devices;
+void ParticipantDeviceList::showBuild(const QList<QSharedPointer<ParticipantDeviceCore>> &devices, bool counted,
+                                      unsigned build) {
+	if (mBuilds->load() != build) return;
+	if (counted)
+		qCDebug(lcConference) << "[ParticipantDeviceList] : set devices" << devices.size();
+	else
+		qCDebug(lcConference) << "[ParticipantDeviceList] : set devices";
+	setDevices(devices);
 }
 
 void ParticipantDeviceList::setDevices(const QList<QSharedPointer<ParticipantDeviceCore>> &devices) {
@@ -177,11 +168,11 @@ void ParticipantDeviceList::onDeviceRemoved(const std::shared_ptr<const vantrope
 	const auto found = findDeviceByUniqueAddress(uniqueAddressOf(device));
 	// Already gone with its conference: the call left it and the list was emptied first.
 	if (!found) return;
-	mCoreModelConnection->postToCore([this, found]() {
+	mCoreModelConnection->postToCore([found](ParticipantDeviceList &list) {
 		qCDebug(lcConference) << "[ParticipantDeviceList] : remove a device" << found.get();
-		if (!remove(found.objectCast<QObject>()))
+		if (!list.remove(found.objectCast<QObject>()))
 			qCWarning(lcConference).noquote()
-			    << log("Unable to remove") << found.get() << "as it is not part of the list";
+			    << list.log("Unable to remove") << found.get() << "as it is not part of the list";
 	});
 }
 

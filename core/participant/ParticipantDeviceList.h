@@ -17,12 +17,13 @@
 class ConferenceCore;
 class ConferenceModel;
 class CoreModel;
+class ParticipantDeviceListBridge;
 template <class A, class B> class SafeConnection;
 
 // The devices of the conference of the call it follows, in the library's order at the last
 // build, later arrivals at the end. A build reads the library and makes the device objects in
-// the SIP thread and replaces the rows in one reset; the conference's device events then add
-// and remove single rows.
+// the SIP thread (ParticipantDeviceListBridge) and replaces the rows in one reset; the
+// conference's device events then add and remove single rows.
 class ParticipantDeviceList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -39,8 +40,6 @@ public:
 	// no longer followed, and a build under way is dropped in both threads.
 	void stopFollowing();
 
-	// SIP thread.
-	static QList<QSharedPointer<ParticipantDeviceCore>> buildDevices(const std::shared_ptr<ConferenceModel> &model);
 	void setDevices(const QList<QSharedPointer<ParticipantDeviceCore>> &devices);
 	QSharedPointer<ParticipantDeviceCore> findDeviceByUniqueAddress(const QString &address) const;
 	// The first row's device, whichever it is; null when empty.
@@ -49,6 +48,10 @@ public:
 
 	// One handle per row object while QML keeps it.
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+	// What the bridge's jobs hand over, in this thread: the devices of build number `build`, in
+	// place of the rows unless a later build was asked for meanwhile.
+	void showBuild(const QList<QSharedPointer<ParticipantDeviceCore>> &devices, bool counted, unsigned build);
 
 signals:
 	void currentCallChanged();
@@ -65,10 +68,11 @@ private:
 	QPointer<CallGui> mCurrentCall;
 	QSharedPointer<ConferenceCore> mConference;
 	QSharedPointer<CoreModelConnection> mCoreModelConnection;
+	std::shared_ptr<ParticipantDeviceListBridge> mBridge;
 	QMetaObject::Connection mCallConnection;
 	QList<QMetaObject::Connection> mConferenceConnections;
 	// Bumped by each build asked and by stopFollowing: a build that is no longer the latest is
-	// dropped. Read in the SIP thread through the jobs' own reference.
+	// dropped. Handed to the bridge with each build, which reads it through its own reference.
 	std::shared_ptr<std::atomic<unsigned>> mBuilds = std::make_shared<std::atomic<unsigned>>(0);
 	HandleCache<ParticipantDeviceCore, ParticipantDeviceGui> mHandles;
 

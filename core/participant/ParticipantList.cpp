@@ -1,7 +1,7 @@
 #include "core/participant/ParticipantList.h"
 
 #include "base/LogCategories.h"
-#include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -9,15 +9,9 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/conference/ConferenceCore.h"
-#include "model/conference/ConferenceModel.h"
+#include "core/participant/ParticipantListBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/core/SipJobs.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Address.h"
-#include "vantrope/Call.h"
-#include "vantrope/Conference.h"
-#include "vantrope/Core.h"
-#include "vantrope/Participant.h"
 
 #include <QJSEngine>
 
@@ -42,6 +36,7 @@ ParticipantList::~ParticipantList() {
 void ParticipantList::setSelf(QSharedPointer<ParticipantList> me) {
 	if (mCoreModelConnection) mCoreModelConnection->invalidate();
 	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
+	mBridge = makeBridge<ParticipantListBridge>(mCoreModelConnection.toWeakRef());
 	mCoreModelConnection->connectCoreSignal(&ParticipantList::lUpdateParticipants, [this]() { updateParticipants(); });
 	mCoreModelConnection->connectCoreSignal(
 	    &ParticipantList::lSetParticipantAdminStatus,
@@ -85,16 +80,8 @@ void ParticipantList::setConferenceCore(QSharedPointer<ConferenceCore> conferenc
 void ParticipantList::updateParticipants() {
 	const auto model = mConference ? mConference->getModel() : nullptr;
 	if (!model) return;
-	mCoreModelConnection->postToModel([this, model]() {
-		Thread::checkSipThread(getClassName());
-		QList<QSharedPointer<ParticipantCore>> participants;
-		const auto conference = model->getMonitor();
-		if (!conference) return;
-		for (const auto &participant : conference->getParticipantList())
-			participants << ParticipantCore::create(participant);
-		if (const auto me = conference->getMe()) participants << ParticipantCore::create(me);
-		mCoreModelConnection->postToCore([this, participants]() { setParticipants(participants); });
-	});
+	toBridge(mCoreModelConnection, mBridge,
+	         [model](ParticipantListBridge &bridge) { bridge.buildParticipants(model); });
 }
 
 void ParticipantList::setParticipants(const QList<QSharedPointer<ParticipantCore>> &participants) {
@@ -114,18 +101,8 @@ void ParticipantList::addAddress(const QString &address) {
 	appendItem(placeholder);
 	const auto model = mConference ? mConference->getModel() : nullptr;
 	if (!model) return;
-	mCoreModelConnection->postToModel([model, address]() {
-		Thread::checkSipThread(QStringLiteral("ParticipantList"));
-		const auto interpreted = ToolModel::interpretUrl(address);
-		const auto sipCore = CoreModel::getInstance()->getCore();
-		if (!interpreted || !sipCore) return;
-		// A call of ours with that address runs already: it is not called a second time.
-		for (const auto &call : sipCore->getCalls()) {
-			const auto remote = call->getRemoteAddress();
-			if (remote && remote->weakEqual(interpreted)) return;
-		}
-		model->addParticipant(interpreted);
-	});
+	toBridge(mCoreModelConnection, mBridge,
+	         [model, address](ParticipantListBridge &bridge) { bridge.invite(model, address); });
 	emit placeholder->lStartInvitation(30);
 	emit countChanged();
 }
@@ -137,20 +114,10 @@ bool ParticipantList::contains(const QString &address) const {
 	if (rows.isEmpty()) return false;
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return false;
+	// The job owns what it writes: given up on, it may still run later.
 	auto found = std::make_shared<bool>(false);
 	const bool answered = ThreadSanitizer::blockingCall(
-	    coreModel.get(),
-	    [found, rows, address]() {
-		    const auto wanted = ToolModel::interpretUrl(address);
-		    if (!wanted) return;
-		    for (const auto &row : rows) {
-			    const auto other = ToolModel::interpretUrl(row);
-			    if (other && wanted->weakEqual(other)) {
-				    *found = true;
-				    return;
-			    }
-		    }
-	    },
+	    coreModel.get(), [found, rows, address]() { *found = ParticipantListBridge::anyIsAddress(rows, address); },
 	    []() {}, SipJobs::kBlockingWaitMs);
 	return answered && *found;
 }
@@ -169,9 +136,8 @@ void ParticipantList::remove(ParticipantCore *participant) {
 	const auto model = mConference ? mConference->getModel() : nullptr;
 	if (!listed || !model) return;
 	// The row goes when the conference reports the removal.
-	mCoreModelConnection->postToModel([model, address]() {
-		if (const auto interpreted = ToolModel::interpretUrl(address)) model->removeParticipant(interpreted);
-	});
+	toBridge(mCoreModelConnection, mBridge,
+	         [model, address](ParticipantListBridge &bridge) { bridge.removeParticipant(model, address); });
 }
 
 void ParticipantList::setParticipantAdminStatus(ParticipantCore *participant, bool status) {
@@ -179,16 +145,8 @@ void ParticipantList::setParticipantAdminStatus(ParticipantCore *participant, bo
 	const QString address = participant->getSipAddress();
 	const auto model = mConference ? mConference->getModel() : nullptr;
 	if (!model) return;
-	mCoreModelConnection->postToModel([model, address, status]() {
-		const auto conference = model->getMonitor();
-		if (!conference) return;
-		for (const auto &candidate : conference->getParticipantList()) {
-			const auto own = candidate->getAddress();
-			if (own && StringConversion::cppStringToQString(own->asStringUriOnly()) == address) {
-				model->setParticipantAdminStatus(candidate, status);
-				return;
-			}
-		}
+	toBridge(mCoreModelConnection, mBridge, [model, address, status](ParticipantListBridge &bridge) {
+		bridge.setAdminStatus(model, address, status);
 	});
 }
 

@@ -3,6 +3,7 @@
 #include "base/LogCategories.h"
 #include "base/paths/AppPaths.h"
 #include "base/paths/FileDigest.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -10,6 +11,7 @@
 #include "core/GuiThread.h"
 #include "core/file/FileDownloader.h"
 #include "core/file/FileExtractor.h"
+#include "core/payload-type/DownloadablePayloadTypeCoreBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "model/tool/CodecManifest.h"
@@ -53,6 +55,7 @@ DownloadablePayloadTypeCore::DownloadablePayloadTypeCore(Family family, const QS
 
 DownloadablePayloadTypeCore::~DownloadablePayloadTypeCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	mBridge.reset();
 	mConnection.reset();
 	mModel.reset();
 }
@@ -61,13 +64,10 @@ void DownloadablePayloadTypeCore::setSelf(QSharedPointer<DownloadablePayloadType
 	mSelf = me;
 	mConnection = SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>::create(me, mModel);
 	mConnection->connectCoreSignal(&DownloadablePayloadTypeCore::extractSuccess, [this](const QString &filePath) {
-		mConnection->postToModel([this, filePath]() { mModel->loadLibrary(filePath); });
+		mConnection->postToModel([filePath](DownloadablePayloadTypeModel &model) { model.loadLibrary(filePath); });
 	});
-	const QWeakPointer<SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>> weak = mConnection;
-	mConnection->connectModelSignal(&DownloadablePayloadTypeModel::loaded, [this, weak](bool success) {
-		SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>::postToCoreIfAlive(
-		    weak, [this, success]() { emit loaded(success); });
-	});
+	mBridge = makeBridge<DownloadablePayloadTypeCoreBridge>(mConnection.toWeakRef());
+	DownloadablePayloadTypeCoreBridge::connectModel(mBridge, *mConnection);
 }
 
 QString DownloadablePayloadTypeCore::versionFilePath() const {

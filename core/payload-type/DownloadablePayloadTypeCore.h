@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <memory>
 
+class DownloadablePayloadTypeCoreBridge;
 class DownloadablePayloadTypeModel;
 class FileDownloader;
 template <class A, class B> class SafeConnection;
@@ -58,6 +59,7 @@ private:
 	QString mChecksum;
 	std::shared_ptr<DownloadablePayloadTypeModel> mModel;
 	QSharedPointer<SafeConnection<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>> mConnection;
+	std::shared_ptr<DownloadablePayloadTypeCoreBridge> mBridge;
 	QWeakPointer<DownloadablePayloadTypeCore> mSelf;
 	// The running transfer: two would write the same files.
 	QPointer<FileDownloader> mTransfer;

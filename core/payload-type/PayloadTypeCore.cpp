@@ -1,10 +1,12 @@
 #include "core/payload-type/PayloadTypeCore.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/payload-type/PayloadTypeCoreBridge.h"
 #include "model/payload-type/PayloadTypeModel.h"
 
 #include <QJSEngine>
@@ -37,6 +39,7 @@ PayloadTypeCore::PayloadTypeCore(Family family, const std::shared_ptr<vantrope::
 
 PayloadTypeCore::~PayloadTypeCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	mBridge.reset();
 	mConnection.reset();
 	mModel.reset();
 }
@@ -50,23 +53,22 @@ void PayloadTypeCore::setSelf(QSharedPointer<PayloadTypeCore> me) {
 		}
 		mEnabled = enabled;
 	});
-	// In the SIP thread, while the codec may be going away in its own: the connection is held weakly.
-	const QWeakPointer<SafeConnection<PayloadTypeCore, PayloadTypeModel>> weak = mConnection;
-	mConnection->connectModelSignal(&PayloadTypeModel::enabledChanged, [this, weak](bool enabled) {
-		SafeConnection<PayloadTypeCore, PayloadTypeModel>::postToCoreIfAlive(weak, [this, enabled]() {
-			// A toggle made since the last save is the one the next save applies: the echo of that
-			// save, arriving after it, does not undo it.
-			if (mIsChanged || enabled == mEnabled) return;
-			mEnabled = enabled;
-			emit enabledChanged();
-		});
-	});
+	mBridge = makeBridge<PayloadTypeCoreBridge>(mConnection.toWeakRef());
+	PayloadTypeCoreBridge::connectModel(mBridge, *mConnection);
+}
+
+void PayloadTypeCore::applyModelEnabled(bool enabled) {
+	// A toggle made since the last save is the one the next save applies: the echo of that
+	// save, arriving after it, does not undo it.
+	if (mIsChanged || enabled == mEnabled) return;
+	mEnabled = enabled;
+	emit enabledChanged();
 }
 
 void PayloadTypeCore::save() {
 	if (!mIsChanged || !mConnection) return;
 	mIsChanged = false;
-	mConnection->postToModel([this, enabled = mEnabled]() { mModel->setEnabled(enabled); });
+	mConnection->postToModel([enabled = mEnabled](PayloadTypeModel &model) { model.setEnabled(enabled); });
 }
 
 void PayloadTypeCore::setDescription(Family family, const QString &mimeType, const QString &encoderDescription) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class PayloadTypeCoreBridge;
 class PayloadTypeModel;
 template <class A, class B> class SafeConnection;
 namespace vantrope {
@@ -52,6 +53,9 @@ public:
 	QString getEncoderDescription() const { return mEncoderDescription; }
 	void setEncoderDescription(const QString &encoderDescription);
 
+	// What the bridge's jobs hand over, in this thread: `enabled` as the model reports it.
+	void applyModelEnabled(bool enabled);
+
 signals:
 	void clockRateChanged();
 	void recvFmtpChanged();
@@ -81,6 +85,7 @@ private:
 	QString mEncoderDescription;
 	std::shared_ptr<PayloadTypeModel> mModel;
 	QSharedPointer<SafeConnection<PayloadTypeCore, PayloadTypeModel>> mConnection;
+	std::shared_ptr<PayloadTypeCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

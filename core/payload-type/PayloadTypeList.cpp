@@ -1,17 +1,14 @@
 #include "core/payload-type/PayloadTypeList.h"
 
-#include "base/StringConversion.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
-#include "core/payload-type/DownloadableCodecs.h"
 #include "core/payload-type/DownloadablePayloadTypeCore.h"
 #include "core/payload-type/PayloadTypeGui.h"
+#include "core/payload-type/PayloadTypeListBridge.h"
 #include "model/core/CoreModel.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Core.h"
-#include "vantrope/PayloadType.h"
 
 #include <QJSEngine>
 
@@ -31,6 +28,7 @@ PayloadTypeList::PayloadTypeList(QObject *parent) : ListProxy(parent) {
 
 PayloadTypeList::~PayloadTypeList() {
 	Thread::checkMainThread("~" + getClassName());
+	mBridge.reset();
 	mConnection.reset();
 }
 
@@ -39,43 +37,12 @@ void PayloadTypeList::setSelf(QSharedPointer<PayloadTypeList> me) {
 	// No core (yet): an empty list.
 	if (!coreModel) return;
 	mConnection = SafeConnection<PayloadTypeList, CoreModel>::create(me, coreModel);
+	mBridge = makeBridge<PayloadTypeListBridge>(mConnection.toWeakRef());
 	mConnection->connectCoreSignal(&PayloadTypeList::lUpdate, [this]() {
-		mConnection->postToModel([this]() { mConnection->postToCore([this, items = build()]() { apply(items); }); });
+		toBridge(mConnection, mBridge, [](PayloadTypeListBridge &bridge) { bridge.build(); });
 	});
-	// A successful remote provisioning may have changed the codecs.
-	const QWeakPointer<SafeConnection<PayloadTypeList, CoreModel>> weak = mConnection;
-	mConnection->connectModelSignal(
-	    &CoreModel::configuringStatus,
-	    [this, weak](const std::shared_ptr<vantrope::Core> &, vantrope::ConfiguringState status, const std::string &) {
-		    Thread::checkSipThread(log(Q_FUNC_INFO));
-		    if (int(status) != 0) return;
-		    SafeConnection<PayloadTypeList, CoreModel>::postToCoreIfAlive(weak, [this]() { emit lUpdate(); });
-	    });
+	PayloadTypeListBridge::connectModel(mBridge, *mConnection);
 	emit lUpdate();
-}
-
-QList<QSharedPointer<QObject>> PayloadTypeList::build() {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	QList<QSharedPointer<QObject>> items;
-	auto core = CoreModel::getInstance()->getCore();
-	if (!core) return items;
-	// A codec installed since the last build joins the core's.
-	ToolModel::loadDownloadedCodecs();
-	for (const auto &payload : core->getAudioPayloadTypes())
-		items << PayloadTypeCore::create(PayloadTypeCore::Family::Audio, payload);
-	const auto video = core->getVideoPayloadTypes();
-	for (const auto &payload : video)
-		items << PayloadTypeCore::create(PayloadTypeCore::Family::Video, payload);
-	for (const auto &codec : DownloadableCodecs::getVideoPayloadTypes()) {
-		const bool offered = std::any_of(video.begin(), video.end(), [&](const auto &payload) {
-			return StringConversion::cppStringToQString(payload->getMimeType()) == codec->getMimeType();
-		});
-		// Listed even without a digest to check it against: its download then ends at once in an error.
-		if (!offered) items << codec;
-	}
-	for (const auto &payload : core->getTextPayloadTypes())
-		items << PayloadTypeCore::create(PayloadTypeCore::Family::Text, payload);
-	return items;
 }
 
 void PayloadTypeList::apply(const QList<QSharedPointer<QObject>> &items) {

@@ -9,6 +9,7 @@
 class CoreModel;
 class PayloadTypeCore;
 class PayloadTypeGui;
+class PayloadTypeListBridge;
 template <class A, class B> class SafeConnection;
 
 // The codecs of the core, then the downloadable codecs the core does not
@@ -27,15 +28,15 @@ public:
 	// Whether the row's codec is one to download.
 	bool isDownloadable(int row) const;
 
+	// What the bridge's jobs hand over, in this thread: the new rows.
+	void apply(const QList<QSharedPointer<QObject>> &items);
+
 signals:
 	void lUpdate();
 
 private:
-	// SIP thread: new codec objects for every codec of the core, then the downloadable ones it lacks.
-	QList<QSharedPointer<QObject>> build();
-	void apply(const QList<QSharedPointer<QObject>> &items);
-
 	QSharedPointer<SafeConnection<PayloadTypeList, CoreModel>> mConnection;
+	std::shared_ptr<PayloadTypeListBridge> mBridge;
 	HandleCache<PayloadTypeCore, PayloadTypeGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

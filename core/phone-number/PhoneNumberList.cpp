@@ -1,5 +1,6 @@
 #include "core/phone-number/PhoneNumberList.h"
 
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
@@ -8,9 +9,7 @@
 #include "vantrope/DialPlan.h"
 #include "vantrope/Factory.h"
 
-#include <QCoreApplication>
 #include <QJSEngine>
-#include <QPointer>
 
 DEFINE_ABSTRACT_OBJECT(PhoneNumberList)
 
@@ -25,20 +24,19 @@ PhoneNumberList::PhoneNumberList(QObject *parent) : ListProxy(parent) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return;
-	// The list may be gone when the plans come back: the hand-back checks.
-	QPointer<PhoneNumberList> guard(this);
-	QMetaObject::invokeMethod(coreModel.get(), ThreadSanitizer::handOver(coreModel.get(), [guard]() {
-		                          QList<QSharedPointer<QObject>> numbers;
-		                          for (const auto &plan : vantrope::Factory::get()->getDialPlans())
-			                          numbers << PhoneNumber::create(plan);
-		                          auto *app = QCoreApplication::instance();
-		                          if (!app) return;
-		                          QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, [guard, numbers]() {
-			                                                    if (!guard) return;
-			                                                    Thread::checkMainThread(guard->log(Q_FUNC_INFO));
-			                                                    guard->replaceItems(numbers);
-		                                                    }));
-	                          }));
+	// The plans are read in the SIP thread; the list may be gone when they come back.
+	requestInThread(
+	    coreModel.get(), this,
+	    []() {
+		    QList<QSharedPointer<QObject>> numbers;
+		    for (const auto &plan : vantrope::Factory::get()->getDialPlans())
+			    numbers << PhoneNumber::create(plan);
+		    return numbers;
+	    },
+	    [](PhoneNumberList *list, const QList<QSharedPointer<QObject>> &numbers) {
+		    Thread::checkMainThread(list->log(Q_FUNC_INFO));
+		    list->replaceItems(numbers);
+	    });
 }
 
 PhoneNumberList::~PhoneNumberList() {

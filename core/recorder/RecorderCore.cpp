@@ -1,13 +1,13 @@
 #include "core/recorder/RecorderCore.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
-#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/recorder/RecorderCoreBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/recorder/RecorderModel.h"
-#include "vantrope/Core.h"
 
 #include <QJSEngine>
 
@@ -30,84 +30,36 @@ RecorderCore::RecorderCore(std::shared_ptr<RecorderModel> model) : RecorderCore(
 	mRecorderModel = std::move(model);
 }
 
-// The connections go before the model they refer to.
+// The bridge and the connection go before the model they refer to.
 RecorderCore::~RecorderCore() {
-	mRecorderModelConnection.reset();
+	mBridge.reset();
 	mCoreModelConnection.reset();
 }
 
 void RecorderCore::setSelf(const QSharedPointer<RecorderCore> &me) {
 	mCoreModelConnection = SafeConnection<RecorderCore, CoreModel>::create(me, CoreModel::getInstance());
-	mCoreModelConnection->postToModel([me]() { me->buildRecorder(me); });
+	mBridge = makeBridge<RecorderCoreBridge>(mCoreModelConnection.toWeakRef());
+	// Each runs here, where QML emitted, and only posts; before the model is in, nothing.
+	auto *connection = mCoreModelConnection.get();
+	const auto request = [this](auto work) {
+		return [this, work]() {
+			if (mRecorderModel) toBridge(mCoreModelConnection, mBridge, work);
+		};
+	};
+	connection->connectCoreSignal(&RecorderCore::lStart, request([](RecorderCoreBridge &bridge) { bridge.start(); }));
+	connection->connectCoreSignal(&RecorderCore::lPause, request([](RecorderCoreBridge &bridge) { bridge.pause(); }));
+	connection->connectCoreSignal(&RecorderCore::lStop, request([](RecorderCoreBridge &bridge) { bridge.stop(); }));
+	connection->connectCoreSignal(&RecorderCore::lRefresh,
+	                              request([](RecorderCoreBridge &bridge) { bridge.refresh(); }));
+	// The posted build holds this object until it has run.
+	toBridge(mCoreModelConnection, mBridge, [](RecorderCoreBridge &bridge) { bridge.buildRecorder(); });
 }
 
-void RecorderCore::buildRecorder(const QSharedPointer<RecorderCore> &me) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	auto coreModel = CoreModel::getInstance();
-	auto core = coreModel ? coreModel->getCore() : nullptr;
-	if (!core) return;
-	auto params = core->createRecorderParams();
-	params->setFileFormat(vantrope::MediaFileFormat::Mkv);
-	params->setVideoCodec(std::string());
-	auto recorder = core->createRecorder(params);
-	if (!recorder) return;
-	const int duration = recorder->getDuration();
-	const int volume = static_cast<int>(recorder->getCaptureVolume());
-	auto model = makeQObject_ptr<RecorderModel>(recorder);
-	auto connection = ModelConnection::create(me, model);
-	wireModel(connection, model.get());
-	// The core's fields are the GUI thread's alone: it takes the model there, and only then are
-	// the requests connected and `ready` told, so nothing reaches a model half set up.
-	mCoreModelConnection->postToCore([this, model, connection, duration, volume]() {
-		mDuration = duration;
-		mCaptureVolume = volume;
-		adoptModel(model, connection);
-		emit ready();
-	});
-}
-
-void RecorderCore::adoptModel(const std::shared_ptr<RecorderModel> &model,
-                              const QSharedPointer<ModelConnection> &connection) {
-	if (mRecorderModelConnection) mRecorderModelConnection->invalidate();
+void RecorderCore::adoptModel(const std::shared_ptr<RecorderModel> &model, int duration, int captureVolume) {
+	mDuration = duration;
+	mCaptureVolume = captureVolume;
 	mRecorderModel = model;
-	mRecorderModelConnection = connection;
-	RecorderModel *target = model.get();
-	auto *road = connection.get();
-	// Each runs here, where QML emitted, and only posts; the connection keeps the model alive
-	// while the work runs.
-	road->connectCoreSignal(&RecorderCore::lStart,
-	                        [road, target]() { road->postToModel([target]() { target->start(); }); });
-	road->connectCoreSignal(&RecorderCore::lPause,
-	                        [road, target]() { road->postToModel([target]() { target->pause(); }); });
-	road->connectCoreSignal(&RecorderCore::lStop,
-	                        [road, target]() { road->postToModel([target]() { target->stop(); }); });
-	road->connectCoreSignal(&RecorderCore::lRefresh, [this, road, target]() {
-		road->postToModel([this, road, target]() {
-			const int duration = target->getDuration();
-			const float volume = target->getCaptureVolume();
-			road->postToCore([this, duration, volume]() {
-				setDuration(duration);
-				setCaptureVolume(volume);
-			});
-		});
-	});
-}
-
-// The handlers run in the SIP thread, where the model emits; the core may be going away in
-// its own thread meanwhile, so they hold the connection weakly.
-void RecorderCore::wireModel(const QSharedPointer<ModelConnection> &connection, RecorderModel *model) {
-	const QWeakPointer<ModelConnection> road = connection.toWeakRef();
-	connection->connectModelSignal(&RecorderModel::stateChanged, [this, road, model]() {
-		const RecorderState state = VantropeEnums::recorderStateFromSip(model->getState());
-		ModelConnection::postToCoreIfAlive(road, [this, state]() { setState(state); });
-	});
-	connection->connectModelSignal(&RecorderModel::fileChanged, [this, road, model]() {
-		const QString file = model->getFile();
-		ModelConnection::postToCoreIfAlive(road, [this, file]() { setFile(file); });
-	});
-	connection->connectModelSignal(&RecorderModel::errorChanged, [this, road](const QString &error) {
-		ModelConnection::postToCoreIfAlive(road, [this, error]() { emit errorChanged(error); });
-	});
+	emit ready();
 }
 
 void RecorderCore::setState(RecorderState state) {

@@ -9,12 +9,13 @@
 #include <memory>
 
 class CoreModel;
+class RecorderCoreBridge;
 class RecorderModel;
 template <class A, class B> class SafeConnection;
 
-// The GUI-thread side of one voice-message recorder. It has the library's recorder
-// and its model built in the SIP thread, mirrors their state, file, duration and
-// level, and turns QML's requests into work there.
+// The GUI-thread side of one voice-message recorder. Its bridge (RecorderCoreBridge)
+// builds the library's recorder and its model in the SIP thread; this object mirrors
+// their state, file, duration and level, and hands QML's requests to the bridge.
 class RecorderCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(VantropeEnums::RecorderState state READ getState NOTIFY stateChanged)
@@ -29,8 +30,6 @@ public:
 	~RecorderCore() override;
 
 	void setSelf(const QSharedPointer<RecorderCore> &me);
-	// SIP thread.
-	void buildRecorder(const QSharedPointer<RecorderCore> &me);
 
 	VantropeEnums::RecorderState getState() const { return mState; }
 	QString getFile() const { return mFile; }
@@ -43,6 +42,10 @@ public:
 	void setFile(const QString &file);
 	void setDuration(int duration);
 	void setCaptureVolume(float volume);
+
+	// What the bridge's jobs hand over, in this thread: the built model, with the recorder's first
+	// duration and level; QML's requests reach it from now on, and `ready` tells so.
+	void adoptModel(const std::shared_ptr<RecorderModel> &model, int duration, int captureVolume);
 
 signals:
 	void lStart();
@@ -59,21 +62,16 @@ signals:
 	void ready();
 
 private:
-	using ModelConnection = SafeConnection<RecorderCore, RecorderModel>;
 	RecorderCore();
 	int getCaptureVolumeLevel() const { return mCaptureVolume; }
-	// SIP thread: the model's reports, carried to this core.
-	void wireModel(const QSharedPointer<ModelConnection> &connection, RecorderModel *model);
-	// GUI thread: takes the built model and lets QML's requests reach it.
-	void adoptModel(const std::shared_ptr<RecorderModel> &model, const QSharedPointer<ModelConnection> &connection);
 
 	std::shared_ptr<RecorderModel> mRecorderModel;
 	QString mFile;
 	VantropeEnums::RecorderState mState = VantropeEnums::RecorderState::Closed;
 	int mDuration = 0;
 	int mCaptureVolume = 0;
-	QSharedPointer<ModelConnection> mRecorderModelConnection;
 	QSharedPointer<SafeConnection<RecorderCore, CoreModel>> mCoreModelConnection;
+	std::shared_ptr<RecorderCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,18 +1,14 @@
 #include "core/recording/RecordingList.h"
 
 #include "base/LogCategories.h"
-#include "base/paths/AppPaths.h"
 #include "base/text/DateFormat.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/recording/RecordingListBridge.h"
 #include "model/core/CoreModel.h"
-#include "model/setting/SettingsModel.h"
-#include "model/tool/ToolModel.h"
-#include "vantrope/Call.h"
-#include "vantrope/Core.h"
-#include "vantrope/fw/FwMediaPlayer.h"
 
 #include <QDir>
 #include <QJSEngine>
@@ -23,12 +19,6 @@ namespace {
 constexpr int kReloadDelayMs = 700;
 constexpr int kRetryDelayMs = 3000;
 enum Role { ModelData = 0, SectionMonth = 1 };
-
-QString recordingsFolder() {
-	QString folder;
-	if (auto settings = SettingsModel::getInstance()) folder = settings->getSavedCallsFolder();
-	return folder.isEmpty() ? AppPaths::getCapturesDirPath() : folder;
-}
 } // namespace
 
 const QStringList &RecordingList::recordingExtensions() {
@@ -55,6 +45,7 @@ RecordingList::RecordingList(QObject *parent) : ListProxy(parent) {
 
 RecordingList::~RecordingList() {
 	Thread::checkMainThread("~" + getClassName());
+	mBridge.reset();
 	mModelConnection.reset();
 }
 
@@ -63,61 +54,15 @@ void RecordingList::setSelf(const QSharedPointer<RecordingList> &me) {
 	connect(&mReloadTimer, &QTimer::timeout, this, [this]() { emit lUpdate(); });
 	connect(&mRetryTimer, &QTimer::timeout, this, [this]() { emit lUpdate(); });
 	connect(&mWatcher, &QFileSystemWatcher::directoryChanged, this, [this]() { mReloadTimer.start(); });
+	mBridge = makeBridge<RecordingListBridge>(mModelConnection.toWeakRef());
 	mModelConnection->connectCoreSignal(&RecordingList::lUpdate, [this]() {
 		Thread::checkMainThread(log(Q_FUNC_INFO) + " lUpdate");
 		emit listAboutToBeReset();
 		emit loadingChanged(true);
-		mModelConnection->postToModel([this]() {
-			Thread::checkSipThread(log("scan"));
-			auto result = std::make_shared<ScanResult>(scan(recordingsFolder()));
-			mModelConnection->postToCore([this, result]() { deliver(*result); });
-		});
+		toBridge(mModelConnection, mBridge, [](RecordingListBridge &bridge) { bridge.scan(); });
 	});
-	mModelConnection->connectModelSignal(&CoreModel::callStateChanged,
-	                                     [this](const std::shared_ptr<vantrope::Core> &,
-	                                            const std::shared_ptr<vantrope::Call> &, vantrope::Call::State state,
-	                                            const std::string &) {
-		                                     if (state == vantrope::Call::State::Released)
-			                                     mModelConnection->postToCore([this]() { mReloadTimer.start(); });
-	                                     });
+	RecordingListBridge::connectModel(mBridge, *mModelConnection);
 	emit lUpdate();
-}
-
-RecordingList::ScanResult RecordingList::scan(const QString &folder) {
-	ScanResult result;
-	result.folder = folder;
-	const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Time);
-	FWMediaPlayer *prober = nullptr;
-	if (!entries.isEmpty()) {
-		// Without a core (a restart under way) there is no media factory to ask.
-		auto core = CoreModel::getInstance() ? CoreModel::getInstance()->getCore() : nullptr;
-		FWFactory *factory = core ? vantrope_core_get_fw_factory(core->cPtr()) : nullptr;
-		if (factory) prober = fw_media_player_new(factory, nullptr, nullptr, nullptr);
-		if (!prober) qCWarning(lcMedia).noquote() << "No prober available, media info will not be read";
-	}
-	for (const QFileInfo &entry : entries) {
-		if (!recordingExtensions().contains(entry.suffix().toLower())) continue;
-		int duration = 0;
-		bool video = false, valid = true;
-		if (prober) {
-			if (fw_media_player_open(prober, entry.absoluteFilePath().toUtf8().constData())) {
-				duration = qMax(0, fw_media_player_get_duration(prober));
-				video = fw_media_player_has_video_track(prober) != 0;
-				fw_media_player_close(prober);
-			} else {
-				qCWarning(lcMedia).noquote() << QString("Media %1 is not readable yet, keeping it without media info")
-				                                    .arg(entry.absoluteFilePath());
-				valid = false;
-				result.mediaUnreadable = true;
-			}
-		}
-		// Named here, in the SIP thread: the recording is the GUI thread's once made.
-		const QString peer = RecordingCore::peerAddressOf(entry);
-		result.recordings << RecordingCore::create(entry, duration, video, valid,
-		                                           peer.isEmpty() ? QString() : ToolModel::getDisplayName(peer));
-	}
-	if (prober) fw_media_player_free(prober);
-	return result;
 }
 
 void RecordingList::deliver(const ScanResult &result) {
@@ -143,6 +88,10 @@ void RecordingList::deliver(const ScanResult &result) {
 		++mRetryCount;
 		mRetryTimer.start();
 	}
+}
+
+void RecordingList::reloadSoon() {
+	mReloadTimer.start();
 }
 
 void RecordingList::watchFolder(const QString &folder) {

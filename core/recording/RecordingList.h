@@ -10,14 +10,16 @@
 #include <QSharedPointer>
 #include <QStringList>
 #include <QTimer>
+#include <memory>
 
 class CoreModel;
+class RecordingListBridge;
 template <class A, class B> class SafeConnection;
 
 // The call recordings of the recordings folder, one row per file. The folder
-// is scanned in the SIP thread (with each file's duration and video flag),
-// followed by a watcher, reloaded after calls end and retried while a file is
-// still unreadable.
+// is scanned in the SIP thread (RecordingListBridge, with each file's duration
+// and video flag), followed by a watcher, reloaded after calls end and retried
+// while a file is still unreadable.
 class RecordingList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -38,9 +40,12 @@ public:
 
 	// The lower-case suffixes of recording files.
 	static const QStringList &recordingExtensions();
-	// SIP thread: the recordings of `folder`, in the order of their modification times, newest first.
-	static ScanResult scan(const QString &folder);
 	static constexpr int kMaxRetries = 3;
+
+	// What the bridge's jobs hand over, in this thread.
+	void deliver(const ScanResult &result);
+	// A call ended: its recording may be in the folder in a moment.
+	void reloadSoon();
 
 signals:
 	void lUpdate();
@@ -49,7 +54,6 @@ signals:
 
 private:
 	explicit RecordingList(QObject *parent = nullptr);
-	void deliver(const ScanResult &result);
 	void watchFolder(const QString &folder);
 
 	QString mWatchedFolder;
@@ -58,6 +62,7 @@ private:
 	QTimer mRetryTimer;
 	int mRetryCount = 0;
 	QSharedPointer<SafeConnection<RecordingList, CoreModel>> mModelConnection;
+	std::shared_ptr<RecordingListBridge> mBridge;
 	HandleCache<RecordingCore, RecordingGui> mHandles;
 
 	DECLARE_ABSTRACT_OBJECT

@@ -4,13 +4,13 @@
 
 #include <QObject>
 #include <QString>
-#include <mutex>
 
 // What the account-creation form calls (the QML singleton RegisterPageCpp), in
 // the GUI thread. Each request runs on an AccountManager of its own in the SIP
-// thread; its outcomes come back as this page's signals. The creation token of
-// the last attempt is kept, so that a new attempt for the same address skips
-// the browser step.
+// thread (RegisterPageBridge); its outcomes come back as this page's signals.
+// The creation token of the last attempt is kept here, and travels with the
+// next request, so that a new attempt for the same address skips the browser
+// step.
 class RegisterPage : public QObject, public AbstractObject {
 	Q_OBJECT
 public:
@@ -25,6 +25,9 @@ public:
 	Q_INVOKABLE void linkNewAccountUsingCode(const QString &code, bool registerWithEmail,
 	                                         const QString &sipIdentityAddress);
 
+	// What the bridge's handlers hand over, in this thread: the token obtained for `address` (empty: none).
+	void storeToken(const QString &address, const QString &token);
+
 signals:
 	void newAccountCreationSucceed(bool withEmail, QString address, QString sipIdentityAddress);
 	void registerNewAccountFailed(QString error);
@@ -35,20 +38,6 @@ signals:
 	void linkingNewAccountWithCodeFailed(QString error);
 
 private:
-	// One request's manager and what its outcomes have said so far; GUI thread.
-	struct Flow;
-
-	// SIP thread.
-	void startRegistration(const QString &username, const QString &password, const QString &email,
-	                       const QString &countryCallingCode, const QString &phoneNumber);
-	void startLinking(const QString &code, bool registerWithEmail, const QString &sipIdentityAddress);
-	// The stored token when it was obtained for `address`, else empty.
-	QString tokenFor(const QString &address);
-	void storeToken(const QString &address, const QString &token);
-
-	// Written in the GUI thread, read by the SIP-thread step of registerNewAccount. A
-	// standard mutex, which the thread sanitizer sees.
-	std::mutex mTokenMutex;
 	QString mTokenAddress;
 	QString mToken;
 

@@ -1,27 +1,20 @@
 #include "core/sound-player/SoundPlayerCore.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
-#include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/sound-player/SoundPlayerCoreBridge.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "model/sound-player/SoundPlayerModel.h"
-#include "vantrope/Core.h"
 
 #include <QFileInfo>
 
 DEFINE_ABSTRACT_OBJECT(SoundPlayerCore)
 
 using PlaybackState = VantropeEnums::PlaybackState;
-
-namespace {
-QString deviceName(const QVariantMap &device) {
-	return device.value(QStringLiteral("display_name")).toString();
-}
-} // namespace
 
 QSharedPointer<SoundPlayerCore> SoundPlayerCore::create() {
 	QSharedPointer<SoundPlayerCore> core(new SoundPlayerCore(), &ThreadSanitizer::deleteLater);
@@ -32,9 +25,9 @@ QSharedPointer<SoundPlayerCore> SoundPlayerCore::create() {
 
 SoundPlayerCore::SoundPlayerCore() = default;
 
-// The connections go before the model they refer to.
+// The bridge and the connections go before the model they refer to.
 SoundPlayerCore::~SoundPlayerCore() {
-	mPlayerModelConnection.reset();
+	mBridge.reset();
 	mSettingsConnection.reset();
 	mCoreModelConnection.reset();
 }
@@ -43,134 +36,55 @@ void SoundPlayerCore::setSelf(const QSharedPointer<SoundPlayerCore> &me) {
 	auto settings = SettingsModel::getInstance();
 	mCoreModelConnection = SafeConnection<SoundPlayerCore, CoreModel>::create(me, CoreModel::getInstance());
 	mSettingsConnection = SafeConnection<SoundPlayerCore, SettingsModel>::create(me, settings);
-	const QWeakPointer<SoundPlayerCore> weak = me.toWeakRef();
-	// SIP thread. Only a ringer player plays on the ringer device, and the settings
-	// repeat the device on every refresh: rebuild only when it really changed.
-	mSettingsConnection->connectModelSignal(&SettingsModel::ringerDeviceChanged, [weak](const QVariantMap &device) {
-		auto core = weak.toStrongRef();
-		if (!core || deviceName(device) == core->mRingerDevice) return;
-		core->mRingerDevice = deviceName(device);
-		if (!core->isRinger()) return;
-		if (auto model = core->getModel()) model->stop(true);
-	});
+	mBridge = makeBridge<SoundPlayerCoreBridge>(mCoreModelConnection.toWeakRef());
+	// Only a ringer player plays on the ringer device: the bridge renews it when that device changes.
+	mSettingsConnection->connectModelSignal(&SettingsModel::ringerDeviceChanged,
+	                                        onBridge(mBridge, &SoundPlayerCoreBridge::onRingerDeviceChanged));
 	wireRequests();
-	mCoreModelConnection->postToModel([me]() { me->buildInternalPlayer(me); });
+	// The posted build holds this object until it has run.
+	toBridge(mCoreModelConnection, mBridge, [](SoundPlayerCoreBridge &bridge) { bridge.buildInternalPlayer(); });
 }
 
-void SoundPlayerCore::buildInternalPlayer(const QSharedPointer<SoundPlayerCore> &me) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
-	if (auto old = modelConnection()) old->invalidate();
-	auto core = CoreModel::getInstance()->getCore();
-	auto settings = SettingsModel::getInstance();
-	const bool ringer = isRinger();
-	QString device;
-	if (settings) device = deviceName(ringer ? settings->getRingerDevice() : settings->getPlaybackDevice());
-	if (settings && mRingerDevice.isEmpty()) mRingerDevice = deviceName(settings->getRingerDevice());
-	std::shared_ptr<vantrope::Player> player;
-	if (core) player = core->createLocalPlayer(device.toStdString(), std::string(), nullptr);
-	auto model = makeQObject_ptr<SoundPlayerModel>(player);
-	model->setSelf(model);
-	auto connection = ModelConnection::create(me, model);
-	{
-		QMutexLocker locker(&mMutex);
-		mPlayerModel = model;
-		mPlayerModelConnection = connection;
-	}
-	wireModel(connection, me.toWeakRef());
-	connection->postToCore([this]() { emit modelRebuilt(); });
+void SoundPlayerCore::onModelRebuilt(const std::shared_ptr<SoundPlayerModel> &model) {
+	mPlayerModel = model;
+	emit modelRebuilt();
 }
 
-// Through the core's lasting road to the SIP thread, not the player's: a request made while the
-// player is being renewed reaches the new one instead of being lost with the old. Before the
-// first player exists, requests do nothing.
-template <class Work> void SoundPlayerCore::postToPlayer(Work work) {
-	if (!getModel()) return;
-	mCoreModelConnection->postToModel([this, work]() {
-		if (auto model = getModel()) work(*model);
-	});
+// Through the core model's lasting connection, not a player's: a request made while the player is
+// being renewed reaches the new one instead of being lost with the old. Before the first player
+// exists, requests do nothing.
+template <class Job> void SoundPlayerCore::toPlayer(Job job) {
+	if (mPlayerModel) toBridge(mCoreModelConnection, mBridge, std::move(job));
 }
 
+// The values the SIP side needs travel with each request.
 void SoundPlayerCore::wireRequests() {
 	auto *connection = mCoreModelConnection.get();
 	connection->connectCoreSignal(&SoundPlayerCore::lOpen, [this]() {
-		postToPlayer([this](SoundPlayerModel &model) { model.open(getSource()); });
+		toPlayer([source = mSource](SoundPlayerCoreBridge &bridge) { bridge.open(source); });
 		return false;
 	});
 	connection->connectCoreSignal(&SoundPlayerCore::lPlay, [this]() {
-		postToPlayer([this](SoundPlayerModel &model) { model.play(getSource(), false); });
+		toPlayer([source = mSource](SoundPlayerCoreBridge &bridge) { bridge.play(source, false); });
 		return false;
 	});
 	connection->connectCoreSignal(&SoundPlayerCore::lRestart, [this]() {
-		postToPlayer([this](SoundPlayerModel &model) { model.play(getSource(), true); });
+		toPlayer([source = mSource](SoundPlayerCoreBridge &bridge) { bridge.play(source, true); });
 		return false;
 	});
 	connection->connectCoreSignal(&SoundPlayerCore::lPause,
-	                              [this]() { postToPlayer([](SoundPlayerModel &model) { model.pause(); }); });
+	                              [this]() { toPlayer([](SoundPlayerCoreBridge &bridge) { bridge.pause(); }); });
 	connection->connectCoreSignal(&SoundPlayerCore::lStop, [this](bool force) {
-		postToPlayer([this, force](SoundPlayerModel &model) {
-			if (force || getPlaybackState() != PlaybackState::StoppedState) model.stop(force);
+		toPlayer([force, stopped = mPlaybackState == PlaybackState::StoppedState](SoundPlayerCoreBridge &bridge) {
+			bridge.stop(force, stopped);
 		});
 	});
 	connection->connectCoreSignal(&SoundPlayerCore::lSeek, [this](int offset) {
-		postToPlayer([this, offset](SoundPlayerModel &model) { model.seek(getSource(), offset); });
+		toPlayer([source = mSource, offset](SoundPlayerCoreBridge &bridge) { bridge.seek(source, offset); });
 	});
 	connection->connectCoreSignal(&SoundPlayerCore::lRefreshPosition, [this]() {
-		postToPlayer([this](SoundPlayerModel &model) {
-			const int position = model.getPosition();
-			mCoreModelConnection->postToCore([this, position]() { setPosition(position); });
-		});
+		toPlayer([](SoundPlayerCoreBridge &bridge) { bridge.refreshPosition(); });
 	});
-}
-
-// The handlers run in the SIP thread, where the model emits.
-void SoundPlayerCore::wireModel(const QSharedPointer<ModelConnection> &connection,
-                                const QWeakPointer<SoundPlayerCore> &weak) {
-	const QWeakPointer<ModelConnection> road = connection.toWeakRef();
-	connection->connectModelSignal(&SoundPlayerModel::stopped, [weak, road](bool force) {
-		if (!force) return;
-		auto me = weak.toStrongRef();
-		if (!me) return;
-		ModelConnection::postToCoreIfAlive(
-		    road, [core = me.get()]() { core->setPlaybackState(PlaybackState::StoppedState); });
-		me->buildInternalPlayer(me);
-	});
-	connection->connectModelSignal(&SoundPlayerModel::playbackStateChanged, [this, road](PlaybackState state) {
-		ModelConnection::postToCoreIfAlive(road, [this, state]() { setPlaybackState(state); });
-	});
-	connection->connectModelSignal(&SoundPlayerModel::positionChanged, [this, road](int position) {
-		ModelConnection::postToCoreIfAlive(road, [this, position]() { setPosition(position); });
-	});
-	connection->connectModelSignal(&SoundPlayerModel::durationChanged, [this, road](int duration) {
-		ModelConnection::postToCoreIfAlive(road, [this, duration]() { setDuration(duration); });
-	});
-	connection->connectModelSignal(&SoundPlayerModel::videoAvailabilityChanged, [this, road](bool video) {
-		ModelConnection::postToCoreIfAlive(road, [this, video]() { setHasVideo(video); });
-	});
-	connection->connectModelSignal(&SoundPlayerModel::eofReached,
-	                               [this, road](const std::shared_ptr<vantrope::Player> &) {
-		                               ModelConnection::postToCoreIfAlive(road, [this]() {
-			                               emit lStop(false);
-			                               emit eofReached();
-		                               });
-	                               });
-	connection->connectModelSignal(&SoundPlayerModel::errorChanged, [this, road](const QString &error) {
-		ModelConnection::postToCoreIfAlive(road, [this, error]() { setError(error); });
-	});
-}
-
-std::shared_ptr<SoundPlayerModel> SoundPlayerCore::getModel() const {
-	QMutexLocker locker(&mMutex);
-	return mPlayerModel;
-}
-
-QSharedPointer<SoundPlayerCore::ModelConnection> SoundPlayerCore::modelConnection() const {
-	QMutexLocker locker(&mMutex);
-	return mPlayerModelConnection;
-}
-
-QString SoundPlayerCore::getSource() const {
-	QMutexLocker locker(&mMutex);
-	return mSource;
 }
 
 QString SoundPlayerCore::getBaseName() const {
@@ -183,28 +97,16 @@ QDateTime SoundPlayerCore::getCreationDateTime() const {
 	return birth.isValid() ? birth : file.fileTime(QFileDevice::FileModificationTime);
 }
 
-PlaybackState SoundPlayerCore::getPlaybackState() const {
-	QMutexLocker locker(&mMutex);
-	return mPlaybackState;
-}
-
-bool SoundPlayerCore::isRinger() const {
-	QMutexLocker locker(&mMutex);
-	return mIsRinger;
-}
-
 void SoundPlayerCore::setRinger(bool ringer) {
-	QMutexLocker locker(&mMutex);
+	if (ringer == mIsRinger) return;
 	mIsRinger = ringer;
+	toBridge(mCoreModelConnection, mBridge, [ringer](SoundPlayerCoreBridge &bridge) { bridge.setRinger(ringer); });
 }
 
 void SoundPlayerCore::setSource(const QString &source) {
-	if (source == getSource()) return;
+	if (source == mSource) return;
 	emit lStop(true);
-	{
-		QMutexLocker locker(&mMutex);
-		mSource = source;
-	}
+	mSource = source;
 	setDuration(0);
 	setHasVideo(false);
 	setPosition(0);
@@ -212,11 +114,8 @@ void SoundPlayerCore::setSource(const QString &source) {
 }
 
 void SoundPlayerCore::setPlaybackState(PlaybackState state) {
-	{
-		QMutexLocker locker(&mMutex);
-		if (state == mPlaybackState) return;
-		mPlaybackState = state;
-	}
+	if (state == mPlaybackState) return;
+	mPlaybackState = state;
 	emit playbackStateChanged(state);
 }
 

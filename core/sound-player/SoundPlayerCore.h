@@ -4,7 +4,6 @@
 #include "base/enums/VantropeEnums.h"
 
 #include <QDateTime>
-#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -12,12 +11,14 @@
 
 class CoreModel;
 class SettingsModel;
+class SoundPlayerCoreBridge;
 class SoundPlayerModel;
 template <class A, class B> class SafeConnection;
 
-// The GUI-thread side of one sound player. It has its library player and model
-// built in the SIP thread, mirrors what the model reports and, after every
-// forced stop, throws the player away and builds a fresh one.
+// The GUI-thread side of one sound player. Its bridge (SoundPlayerCoreBridge)
+// builds the library player and its model in the SIP thread and, after every
+// forced stop, throws them away and builds fresh ones; this object mirrors what
+// the model reports and hands QML's requests, with their values, to the bridge.
 class SoundPlayerCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(QString source READ getSource WRITE setSource NOTIFY sourceChanged)
@@ -34,25 +35,31 @@ public:
 	~SoundPlayerCore() override;
 
 	void setSelf(const QSharedPointer<SoundPlayerCore> &me);
-	// SIP thread.
-	void buildInternalPlayer(const QSharedPointer<SoundPlayerCore> &me);
-	// Any thread.
-	std::shared_ptr<SoundPlayerModel> getModel() const;
+	// The model of the last build this thread was told of; empty before the first. The video item
+	// also reads it in the render thread while this thread waits.
+	std::shared_ptr<SoundPlayerModel> getModel() const { return mPlayerModel; }
 
-	QString getSource() const;
+	QString getSource() const { return mSource; }
 	QString getBaseName() const;
 	QDateTime getCreationDateTime() const;
-	VantropeEnums::PlaybackState getPlaybackState() const;
+	VantropeEnums::PlaybackState getPlaybackState() const { return mPlaybackState; }
 	int getDuration() const { return mDuration; }
 	bool hasVideo() const { return mHasVideo; }
 	int getPosition() const { return mPosition; }
-	bool isRinger() const;
+	bool isRinger() const { return mIsRinger; }
+	// The next build plays on the ringer device, or on the playback device.
 	void setRinger(bool ringer);
 
 	void setSource(const QString &source);
 	void setPlaybackState(VantropeEnums::PlaybackState state);
 	void setPosition(int position);
 	void setError(const QString &error);
+
+	// What the bridge's jobs hand over, in this thread.
+	void setDuration(int duration);
+	void setHasVideo(bool hasVideo);
+	// A new model is in place.
+	void onModelRebuilt(const std::shared_ptr<SoundPlayerModel> &model);
 
 signals:
 	bool lOpen();
@@ -77,15 +84,10 @@ signals:
 	void modelRebuilt();
 
 private:
-	using ModelConnection = SafeConnection<SoundPlayerCore, SoundPlayerModel>;
 	SoundPlayerCore();
-	QSharedPointer<ModelConnection> modelConnection() const;
-	// Posts `work` to the current model, in the SIP thread.
-	template <class Work> void postToPlayer(Work work);
+	// Hands `job` to the bridge, in the SIP thread; before the first player exists, nothing.
+	template <class Job> void toPlayer(Job job);
 	void wireRequests();
-	void wireModel(const QSharedPointer<ModelConnection> &connection, const QWeakPointer<SoundPlayerCore> &weak);
-	void setDuration(int duration);
-	void setHasVideo(bool hasVideo);
 
 	QString mSource;
 	VantropeEnums::PlaybackState mPlaybackState = VantropeEnums::PlaybackState::StoppedState;
@@ -93,13 +95,10 @@ private:
 	bool mHasVideo = false;
 	int mPosition = 0;
 	int mDuration = 0;
-	mutable QMutex mMutex;
 	std::shared_ptr<SoundPlayerModel> mPlayerModel;
-	QSharedPointer<ModelConnection> mPlayerModelConnection;
 	QSharedPointer<SafeConnection<SoundPlayerCore, CoreModel>> mCoreModelConnection;
 	QSharedPointer<SafeConnection<SoundPlayerCore, SettingsModel>> mSettingsConnection;
-	// SIP thread only: the ringer device as last reported, to tell a change from a repeat.
-	QString mRingerDevice;
+	std::shared_ptr<SoundPlayerCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -1,10 +1,12 @@
 #include "core/video-source/VideoSourceDescriptorCore.h"
 
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
+#include "core/video-source/VideoSourceDescriptorCoreBridge.h"
 #include "model/video-source/VideoSourceDescriptorModel.h"
 
 #include <QJSEngine>
@@ -35,21 +37,18 @@ VideoSourceDescriptorCore::~VideoSourceDescriptorCore() {
 
 void VideoSourceDescriptorCore::setSelf(const QSharedPointer<VideoSourceDescriptorCore> &me) {
 	mModelConnection = ModelConnection::create(me, mModel);
+	auto bridge = makeBridge<VideoSourceDescriptorCoreBridge>(mModelConnection.toWeakRef(), mModel);
+	mBridge = bridge;
 	mModelConnection->connectCoreSignal(&VideoSourceDescriptorCore::lSetWindowId, [this](qulonglong windowId) {
-		mModelConnection->postToModel([this, windowId]() { mModel->setWindowId(windowId); });
+		toBridge(mModelConnection, mBridge,
+		         [windowId](VideoSourceDescriptorCoreBridge &bridge) { bridge.setWindowId(windowId); });
 	});
 	mModelConnection->connectCoreSignal(&VideoSourceDescriptorCore::lSetScreenIndex, [this](int index) {
-		mModelConnection->postToModel([this, index]() { mModel->setScreenSharingDisplay(index); });
+		toBridge(mModelConnection, mBridge,
+		         [index](VideoSourceDescriptorCoreBridge &bridge) { bridge.setScreenSharingDisplay(index); });
 	});
-	mModelConnection->connectModelSignal(&VideoSourceDescriptorModel::videoDescriptorChanged, [this]() {
-		// Read now, in the SIP thread: the model may change again before the post runs.
-		const quint64 windowId = mModel->getWindowId();
-		const int index = mModel->getScreenIndex();
-		mModelConnection->postToCore([this, windowId, index]() {
-			setWindowId(index == -1 ? windowId : 0);
-			setScreenSharingDisplay(index);
-		});
-	});
+	mModelConnection->connectModelSignal(&VideoSourceDescriptorModel::videoDescriptorChanged,
+	                                     [bridge]() { bridge->onDescriptorChanged(); });
 }
 
 void VideoSourceDescriptorCore::setScreenSharingDisplay(int index) {

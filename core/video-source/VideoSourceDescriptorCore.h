@@ -9,12 +9,13 @@
 namespace vantrope {
 class VideoSourceDescriptor;
 }
+class VideoSourceDescriptorCoreBridge;
 class VideoSourceDescriptorModel;
 template <class A, class B> class SafeConnection;
 
 // The GUI-thread side of the screen or window a call shares. A written property
-// goes to the SIP thread first; the values change only when the model's change
-// comes back.
+// goes to the SIP thread first (VideoSourceDescriptorCoreBridge); the values change
+// only when the model's change comes back.
 class VideoSourceDescriptorCore : public QObject, public AbstractObject {
 	Q_OBJECT
 	Q_PROPERTY(int screenSharingIndex READ getScreenIndex WRITE lSetScreenIndex NOTIFY screenIndexChanged)
@@ -47,6 +48,7 @@ private:
 	using ModelConnection = SafeConnection<VideoSourceDescriptorCore, VideoSourceDescriptorModel>;
 	std::shared_ptr<VideoSourceDescriptorModel> mModel;
 	QSharedPointer<ModelConnection> mModelConnection;
+	std::shared_ptr<VideoSourceDescriptorCoreBridge> mBridge;
 	int mScreenIndex = -1;
 	quint64 mWindowId = 0;
 

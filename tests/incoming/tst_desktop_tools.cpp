@@ -8,6 +8,7 @@
 #include <QRasterWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 class FakeScreenSaver : public QObject {
 	Q_OBJECT
@@ -70,6 +71,19 @@ private slots:
 			tools.setScreenSaverStatus(false);
 		}
 		QVERIFY(mSaver.calls.isEmpty());
+		QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, (QStringList{"Inhibit", "UnInhibit 7"}), 5000);
+	}
+
+	// Gone once the answer had reached the tools, before their event loop told them: the cookie is
+	// given back all the same.
+	void goneJustAfterTheScreenSaverAnsweredGivesTheDisplayBack() {
+		{
+			DesktopTools tools(QDBusConnection::connectToBus(mAddress, "tools"));
+			tools.setScreenSaverStatus(false);
+			QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, QStringList{"Inhibit"}, 5000);
+			// The answer comes in on the bus's own thread meanwhile; this thread tells nobody yet.
+			QThread::msleep(300);
+		}
 		QTRY_COMPARE_WITH_TIMEOUT(mSaver.calls, (QStringList{"Inhibit", "UnInhibit 7"}), 5000);
 	}
 

@@ -7,8 +7,10 @@
 
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoCoreBridge.h"
 #include "core/conference/ConferenceInfoGui.h"
 #include "core/conference/ConferenceInfoList.h"
+#include "core/conference/ConferenceInfoListBridge.h"
 #include "core/conference/ConferenceInfoProxy.h"
 #include "core/timezone/TimeZoneModel.h"
 #include "model/conference/ConferenceInfoModel.h"
@@ -22,7 +24,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QDesktopServices>
+#include <QJSEngine>
 #include <QMutex>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -339,10 +343,11 @@ void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
 		QString organizer;
 	};
 	auto written = [](const ConferenceInfoCore &record) {
-		auto copy = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(record), &QObject::deleteLater);
-		return fromSipThread([copy]() {
+		return fromSipThread([snapshot = record.snapshot()]() {
 			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
-			copy->writeIntoModel(model);
+			// A bridge of no record: the writing reads nothing but the snapshot.
+			const ConferenceInfoCoreBridge bridge{QWeakPointer<ConferenceInfoCoreBridge::Connection>()};
+			bridge.writeIntoModel(snapshot, *model);
 			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
 			               model->getOrganizerAddress()};
 		});
@@ -571,7 +576,7 @@ void TestMeetingRecord::listSelectsTheAccountsMeetings() {
 			info->setParticipantInfos(
 			    {std::make_shared<vantrope::ParticipantInfo>(nullptr),
 			     std::make_shared<vantrope::ParticipantInfo>(factory->createAddress(participant))});
-			return ConferenceInfoList::build(info) != nullptr;
+			return ConferenceInfoListBridge::build(info) != nullptr;
 		};
 		return Listed{meeting("sip:alice@127.0.0.1", "sip:zoe@127.0.0.9"),
 		              meeting("sip:zoe@127.0.0.9", "sip:alice@127.0.0.1"),
@@ -593,6 +598,19 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	auto *today = mList->data(mList->index(0), 0).value<ConferenceInfoGui *>();
 	QVERIFY(today && !today->getCore());
 	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
+	// The list hands the same handle out again: an engine that saw it never collects it, or a row
+	// made before its deletion ran would read null.
+	{
+		QPointer<ConferenceInfoGui> kept(today);
+		QJSEngine engine;
+		engine.globalObject().setProperty("today", engine.newQObject(today));
+		engine.globalObject().deleteProperty("today");
+		engine.collectGarbage();
+		QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+		QVERIFY(kept);
+	}
+	QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+	QCOMPARE(mList->data(mList->index(0), 0).value<ConferenceInfoGui *>(), today);
 	QVERIFY(!mList->getHaveCurrentDate());
 	QCOMPARE(mList->getCurrentDateIndex(), 0);
 	QVERIFY(!mList->getCurrentDateConfInfo(true));
@@ -601,6 +619,51 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 	for (int row = 1; row < mList->rowCount(); ++row)
 		subjects << mList->data(mList->index(row), 0).value<ConferenceInfoGui *>()->getCore()->getSubject();
 	QVERIFY2(subjects.contains("Review, moved"), qPrintable(subjects.join(", ")));
+
+	// A rebuild is no reset: the rows that stay keep the records QML was given (a view keeps its
+	// place, its rows and its selection), and a meeting that comes or goes is one row in or out.
+	{
+		const auto rows = [this]() {
+			QList<QObject *> objects;
+			for (int i = 0; i < mList->rowCount(); ++i)
+				objects << mList->getAt(i).get();
+			return objects;
+		};
+		const QList<QObject *> shown = rows();
+		QSignalSpy resets(mList.get(), &QAbstractItemModel::modelAboutToBeReset);
+		QSignalSpy inserted(mList.get(), &QAbstractItemModel::rowsInserted);
+		QSignalSpy removed(mList.get(), &QAbstractItemModel::rowsRemoved);
+		QSignalSpy reloaded(mList.get(), &ConferenceInfoList::reloaded);
+		emit mList->lUpdate();
+		QVERIFY(reloaded.wait(10000));
+		QCOMPARE(rows(), shown);
+		const QString me = identityAddress();
+		const auto stored = fromSipThread([me]() {
+			const auto factory = vantrope::Factory::get();
+			vantrope::ConferenceInfo info;
+			info.setUri(factory->createAddress("sip:rebuilt@127.0.0.1"));
+			info.setOrganizer(factory->createAddress(me.toStdString()));
+			info.setSubject("Comes and goes");
+			info.setDateTime(QDateTime::currentDateTime().addDays(2).toSecsSinceEpoch());
+			info.setDuration(30);
+			const auto live = core()->meetings().keep(info);
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), live);
+			return live;
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 10000);
+		const int at = inserted.first().at(1).toInt();
+		QCOMPARE(inserted.first().at(2).toInt(), at);
+		QList<QObject *> around = rows();
+		around.removeAt(at);
+		QCOMPARE(around, shown);
+		inSipThread([stored]() {
+			core()->deleteConferenceInformation(stored);
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
+		QCOMPARE(rows(), shown);
+		QCOMPARE(resets.count(), 0);
+	}
 
 	// A listed meeting saved again is updated in place: its row alone changes.
 	QVERIFY(mSaved);
@@ -647,7 +710,7 @@ void TestMeetingRecord::listedRecordIsWiredWhenShownOrUsed() {
 			info.setSubject("Wired");
 			info.setDateTime(kNine.toSecsSinceEpoch());
 			info.setDuration(30);
-			made << ConferenceInfoList::build(core()->meetings().keep(info));
+			made << ConferenceInfoListBridge::build(core()->meetings().keep(info));
 		}
 		return made;
 	});

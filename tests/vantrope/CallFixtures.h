@@ -280,6 +280,16 @@ struct HeardTones {
 	double level() const { return wav.level(from, wav.seconds()); }
 	bool has(int frequency) const { return amplitude(frequency) > 0.05; }
 	bool lacks(int frequency) const { return amplitude(frequency) < 0.01; }
+	// How long the note sounds, in slices of a tenth of a second where it is heard. A sender the
+	// machine stalls sends nothing for that time (its sound restarts from now): the note is then
+	// heard for less of the window, not more softly.
+	double secondsOf(int frequency) const {
+		constexpr double slice = 0.1;
+		double heard = 0;
+		for (double at = from; at + slice <= wav.seconds(); at += slice)
+			if (wav.amplitude(frequency, at, at + slice) > 0.05) heard += slice;
+		return heard;
+	}
 	// The level of each note, for a failure's message.
 	QByteArray levels() const {
 		QString text = QString("from %1 s to %2 s:").arg(from).arg(wav.seconds());

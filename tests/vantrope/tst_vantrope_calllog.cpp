@@ -21,7 +21,8 @@ private slots:
 	void logsOfRealCallsBelongToTheAccountCalled();
 	void accountLogsFollowTheWeakAddressRule_data();
 	void accountLogsFollowTheWeakAddressRule();
-	void storeOfAnOlderVersionGetsItsKeys();
+	void storeOfAnOlderVersionIsUpgraded_data();
+	void storeOfAnOlderVersionIsUpgraded();
 	void aStoredLogIsOneObjectAcrossReads();
 
 private:
@@ -218,19 +219,48 @@ void TestCallLog::aStoredLogIsOneObjectAcrossReads() {
 	QCOMPARE(left.at("log0"), all.at("log0"));
 }
 
-void TestCallLog::storeOfAnOlderVersionGetsItsKeys() {
+void TestCallLog::storeOfAnOlderVersionIsUpgraded_data() {
+	// What turns the table as this version writes it into an older one's.
+	QTest::addColumn<QStringList>("older");
+	QTest::newRow("first version, without look-up keys")
+	    << QStringList{"DROP INDEX call_log_local",
+	                   "DROP INDEX call_log_remote",
+	                   "ALTER TABLE call_log DROP COLUMN local_user",
+	                   "ALTER TABLE call_log DROP COLUMN local_domain",
+	                   "ALTER TABLE call_log DROP COLUMN remote_user",
+	                   "ALTER TABLE call_log DROP COLUMN remote_domain",
+	                   "ALTER TABLE call_log DROP COLUMN conference"};
+	QTest::newRow("with its keys, without meeting address")
+	    << QStringList{"ALTER TABLE call_log DROP COLUMN conference"};
+}
+
+// Every row of the table as an older version left it is read, found by its addresses, and no meeting's.
+void TestCallLog::storeOfAnOlderVersionIsUpgraded() {
+	QFETCH(QStringList, older);
 	const QString base = folder();
 	QDir().mkpath(base + "/ann");
+	const QString path = base + "/ann/data.db";
 	{
-		// The table as the first version wrote it, without look-up keys.
+		internal::Store store;
+		QVERIFY(store.open(path.toStdString()));
+		for (int i = 0; i < 2; ++i) {
+			internal::Store::CallRecord record;
+			record.callId = "old" + std::to_string(i);
+			record.dir = int(Call::Dir::Incoming);
+			record.local = "sip:ann@example.org";
+			record.remote = "sip:peer@example.net";
+			record.status = int(Call::Status::Missed);
+			record.start = 1000 + i;
+			QVERIFY(store.insertCallLog(record) > 0);
+		}
+	}
+	{
 		auto db = QSqlDatabase::addDatabase("QSQLITE", "older");
-		db.setDatabaseName(base + "/ann/data.db");
+		db.setDatabaseName(path);
 		QVERIFY(db.open());
 		QSqlQuery query(db);
-		QVERIFY(query.exec("CREATE TABLE call_log (id INTEGER PRIMARY KEY, call_id TEXT, dir INTEGER, local TEXT, "
-		                   "remote TEXT, status INTEGER, start INTEGER, duration INTEGER, reason INTEGER)"));
-		QVERIFY(query.exec("INSERT INTO call_log (call_id, dir, local, remote, status, start, duration, reason) "
-		                   "VALUES ('old', 1, 'sip:ann@example.org', 'sip:peer@example.net', 2, 1000, 0, 0)"));
+		for (const auto &statement : older)
+			QVERIFY2(query.exec(statement), qPrintable(statement));
 		db.close();
 	}
 	QSqlDatabase::removeDatabase("older");
@@ -239,8 +269,13 @@ void TestCallLog::storeOfAnOlderVersionGetsItsKeys() {
 	auto account = addAccount(ann, "sip:ann@example.org");
 	QVERIFY(account);
 	const auto logs = account->getCallLogs();
-	QCOMPARE(logs.size(), size_t(1));
-	QCOMPARE(logs.front()->getStatus(), Call::Status::Missed);
+	QCOMPARE(logs.size(), size_t(2));
+	QCOMPARE(logs.front()->getCallId(), std::string("old1"));
+	for (const auto &log : logs) {
+		QCOMPARE(log->getStatus(), Call::Status::Missed);
+		QVERIFY(!log->wasConference());
+		QVERIFY(!log->getConferenceInfo());
+	}
 	const auto history = ann.core()->getCallHistory(Factory::get()->createAddress("sip:peer@EXAMPLE.net"),
 	                                                account->getParams()->getIdentityAddress());
 	QCOMPARE(history, logs);

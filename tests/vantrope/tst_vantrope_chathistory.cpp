@@ -48,7 +48,7 @@ void TestChatHistory::initTestCase() {
 	QVERIFY(mDir.isValid());
 	QVERIFY(mPeer.start(mDir.path(), "alice"));
 	mRoom = basicChatRoom(mPeer.core(), "sip:bob@127.0.0.1:9");
-	auto *store = mPeer.core()->chatStore();
+	auto *store = mPeer.core()->store();
 	const int64_t roomId = store->rooms().back().id;
 	const QStringList extra{"50% off", "under_score", "Case MiXed", "back\\slash", "plain"};
 	for (int i = 0; i < 15; ++i) {
@@ -169,7 +169,7 @@ void TestChatHistory::loadedTextIsKeptOnceAndStoredWhole() {
 	QFETCH(long, lifetime);
 	const std::string peer = "sip:dave" + std::to_string(lifetime) + "@127.0.0.1:9";
 	const auto room = basicChatRoom(mPeer.core(), peer);
-	auto *store = mPeer.core()->chatStore();
+	auto *store = mPeer.core()->store();
 	internal::Store::Message row;
 	row.room = store->rooms().back().id;
 	row.from = peer;

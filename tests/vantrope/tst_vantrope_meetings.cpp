@@ -103,6 +103,16 @@ struct Attendee {
 	}
 };
 
+// The conference server, Alice, whose meetings it keeps, and Bob and Carol, each on a core of their own.
+struct AliceBobCarol {
+	Focus focus;
+	Attendee alice, bob, carol;
+	bool start(const QString &base) {
+		return focus.start() && alice.start(base, "alice", focus.factory()) && bob.start(base, "bob") &&
+		       carol.start(base, "carol");
+	}
+};
+
 // The organizer's scheduler and what it told.
 struct Scheduling {
 	std::shared_ptr<ConferenceScheduler> scheduler;
@@ -266,19 +276,25 @@ struct Gathering {
 	}
 };
 
-// Each hears the two others and never itself.
+// Each hears the two others, each for a second and a half once the mix has settled, and never itself.
+// Listened to until then: a singer the machine stalls is heard for less of the time, not less clearly.
 void eachHearsTheOthers(Singers &singers) {
 	std::vector<double> marks;
 	for (auto &singer : singers)
 		marks.push_back(heardSeconds(singer.attendee.peer));
-	for (size_t i = 0; i < singers.size(); ++i)
-		QVERIFY(hearFor(singers[i].attendee.peer, marks[i], 3));
 	for (size_t i = 0; i < singers.size(); ++i) {
-		const HeardTones heard(singers[i].attendee.peer, marks[i] + 1.5);
-		for (size_t j = 0; j < singers.size(); ++j) {
-			const bool ok = i == j ? heard.lacks(singers[j].frequency) : heard.has(singers[j].frequency);
-			QVERIFY2(ok, QByteArray(singers[i].name) + " " + heard.levels());
-		}
+		const auto &peer = singers[i].attendee.peer;
+		QVERIFY(hearFor(peer, marks[i], 3));
+		const auto hearsTheOthers = [&] {
+			const HeardTones heard(peer, marks[i] + 1.5);
+			for (size_t j = 0; j < singers.size(); ++j)
+				if (j != i && heard.secondsOf(singers[j].frequency) < 1.5) return false;
+			return true;
+		};
+		QVERIFY2(QTest::qWaitFor(hearsTheOthers, 10000),
+		         QByteArray(singers[i].name) + " " + HeardTones(peer, marks[i] + 1.5).levels());
+		const HeardTones heard(peer, marks[i] + 1.5);
+		QVERIFY2(heard.lacks(singers[i].frequency), QByteArray(singers[i].name) + " " + heard.levels());
 	}
 }
 
@@ -316,6 +332,7 @@ class TestMeetings : public QObject {
 private slots:
 	void initTestCase() { QVERIFY(mDir.isValid()); }
 	void scheduledUpdatedAndCancelled();
+	void callsOfAMeetingAreLoggedWithIt();
 	void joinedThroughTheProxy();
 	void speakersVideoGoesToTheOthers();
 	void adHocConferenceThroughTheFactory();
@@ -331,13 +348,10 @@ private:
 };
 
 void TestMeetings::scheduledUpdatedAndCancelled() {
-	Focus focus;
-	QVERIFY(focus.start());
-	const QString base = folder();
-	Attendee alice, bob, carol;
-	QVERIFY(alice.start(base, "alice", focus.factory()));
-	QVERIFY(bob.start(base, "bob"));
-	QVERIFY(carol.start(base, "carol"));
+	AliceBobCarol three;
+	QVERIFY(three.start(folder()));
+	Focus &focus = three.focus;
+	Attendee &alice = three.alice, &bob = three.bob, &carol = three.carol;
 
 	Scheduling scheduling(alice);
 	const time_t start = 1767621600; // 2026-01-05 14:00 UTC
@@ -403,6 +417,74 @@ void TestMeetings::scheduledUpdatedAndCancelled() {
 	QVERIFY(!bob.stored(allocated->getUri()));
 	QVERIFY(bob.restart());
 	QVERIFY(!bob.stored(allocated->getUri()));
+}
+
+// A call to a kept meeting's address, and one from a peer whose address a kept meeting names, are
+// logged as that meeting's; a plain call is not. The next core finds each meeting again by the address
+// the log's record keeps; a meeting deleted since leaves a log that still was a meeting's.
+void TestMeetings::callsOfAMeetingAreLoggedWithIt() {
+	AliceBobCarol three;
+	QVERIFY(three.start(folder()));
+	Attendee &alice = three.alice, &bob = three.bob, &carol = three.carol;
+	Scheduling scheduling(alice);
+	scheduling.scheduler->setInfo(meeting("Logged", 1767621600, 30, {bob.address()}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	const auto address = scheduling.scheduler->getInfo()->getUri();
+	scheduling.invite();
+	QVERIFY(QTest::qWaitFor([&] { return bob.stored(address) != nullptr; }, 10000));
+	// Another of Alice's meetings lives at Carol's own address, written with a parameter that the calls
+	// from there do not carry.
+	const auto carolsMeeting = carol.address();
+	sendCalendar(alice, bob,
+	             calendarText(carolsMeeting->asStringUriOnly() + ";transport=udp", alice.address()->asStringUriOnly(),
+	                          0, "At Carol's"));
+	QVERIFY(QTest::qWaitFor([&] { return bob.stored(carolsMeeting) != nullptr; }, 10000));
+
+	// Bob joins the meeting at the server: his log knows it from the start.
+	const auto joined = bob.peer.core()->inviteAddress(address);
+	QVERIFY(joined);
+	QVERIFY(joined->getCallLog()->wasConference());
+	QCOMPARE(joined->getCallLog()->getConferenceInfo(), bob.stored(address));
+	QTRY_COMPARE_WITH_TIMEOUT(joined->getState(), Call::State::StreamsRunning, 10000);
+	joined->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(joined->getState(), Call::State::Released, 10000);
+	// Carol, then Alice, call Bob, who declines.
+	const auto ringing = [&](Attendee &caller) -> std::shared_ptr<Call> {
+		const size_t before = bob.peer.events->created.size();
+		if (!caller.peer.call(bob.peer) ||
+		    !QTest::qWaitFor([&] { return bob.peer.events->created.size() > before; }, 10000))
+			return nullptr;
+		auto incoming = bob.peer.events->created.back();
+		incoming->decline(Reason::Declined);
+		return QTest::qWaitFor([&] { return incoming->getState() == Call::State::Released; }, 10000) ? incoming
+		                                                                                             : nullptr;
+	};
+	const auto fromCarol = ringing(carol);
+	const auto fromAlice = ringing(alice);
+	QVERIFY(fromCarol && fromAlice);
+
+	// The subject of the meeting each of Bob's logs names, newest first: "-" for a plain call, "?" for a
+	// meeting no longer kept, "!" for a meeting that is not the one the core keeps.
+	const auto subjects = [&bob]() {
+		QStringList found;
+		for (const auto &log : bob.peer.core()->getCallLogs()) {
+			const auto info = log->getConferenceInfo();
+			if (info && info != bob.stored(info->getUri()))
+				found << "!";
+			else
+				found << (!log->wasConference() ? "-" : info ? QString::fromStdString(info->getSubject()) : "?");
+		}
+		return found;
+	};
+	QCOMPARE(subjects(), QStringList({"-", "At Carol's", "Logged"}));
+	QCOMPARE(fromCarol->getCallLog()->getConferenceInfo(), bob.stored(carolsMeeting));
+	QVERIFY(!fromAlice->getCallLog()->wasConference());
+
+	QVERIFY(bob.restart());
+	QCOMPARE(subjects(), QStringList({"-", "At Carol's", "Logged"}));
+	bob.peer.core()->deleteConferenceInformation(bob.stored(carolsMeeting));
+	QVERIFY(bob.restart());
+	QCOMPARE(subjects(), QStringList({"-", "?", "Logged"}));
 }
 
 // Three accounts registered at a proxy: the invitees find the meeting at its instant, all three

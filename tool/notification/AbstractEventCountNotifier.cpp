@@ -6,8 +6,8 @@
 
 DEFINE_ABSTRACT_OBJECT(AbstractEventCountNotifier)
 
-int AbstractEventCountNotifier::getEventCount() const {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+int AbstractEventCountNotifier::getEventCount() {
+	Thread::checkSipThread(QStringLiteral("[AbstractEventCountNotifier]: %1").arg(Q_FUNC_INFO));
 	auto coreModel = CoreModel::getInstance();
 	auto core = coreModel ? coreModel->getCore() : nullptr;
 	if (!core) return 0;

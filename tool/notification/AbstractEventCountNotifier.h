@@ -18,9 +18,9 @@ public:
 
 	explicit AbstractEventCountNotifier(QObject *parent = nullptr) : QObject(parent) {}
 
-	// SIP thread.
-	int getEventCount() const;
-	int getCurrentEventCount() const { return getEventCount(); }
+	// SIP thread. They read the library and the settings alone, nothing of a notifier.
+	static int getEventCount();
+	static int getCurrentEventCount() { return getEventCount(); }
 	static Snapshot takeSnapshot(int count);
 
 	// GUI thread.

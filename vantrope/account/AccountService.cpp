@@ -9,7 +9,8 @@
 #include "vantrope/CoreListener.h"
 #include "vantrope/account/BearerSignIn.h"
 #include "vantrope/account/MwiSubscriptions.h"
-#include "vantrope/call/CallService.h"
+#include "vantrope/call/CallForwarding.h"
+#include "vantrope/friend/ContactService.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
@@ -43,8 +44,12 @@ std::string identityOf(const Account &account) {
 }
 } // namespace
 
-AccountService::AccountService(Core &core) :
-    mCore(core), mBearer(std::make_unique<BearerSignIn>(core)), mMwi(std::make_unique<MwiSubscriptions>(core)) {}
+AccountService::AccountService(Core &core, AccountRegistry &registry, PresenceService &presence,
+                               ContactService &contacts, CallForwarding &forwarding) :
+    mCore(core),
+    mRegistry(registry), mPresence(presence), mContacts(contacts), mForwarding(forwarding),
+    mBearer(std::make_unique<BearerSignIn>(core, registry, *this)),
+    mMwi(std::make_unique<MwiSubscriptions>(core, registry)) {}
 
 AccountService::~AccountService() = default;
 
@@ -57,7 +62,7 @@ int AccountService::addAccount(const std::shared_ptr<Account> &account) {
 	if (!account || AccountAccess::added(*account) || account->getCore().get() != &mCore || !account->getParams() ||
 	    !account->getParams()->getIdentityAddress())
 		return -1;
-	mCore.accountRegistry().add(account);
+	mRegistry.add(account);
 	logMessage("Core: account added: " + identityOf(*account));
 	accountsChanged();
 	mCore.post([this, account] {
@@ -77,10 +82,9 @@ void AccountService::tellDefault(const std::shared_ptr<Account> &account) {
 }
 
 void AccountService::removeAccount(const std::shared_ptr<Account> &account) {
-	auto &registry = mCore.accountRegistry();
-	if (!account || !registry.contains(account)) return;
-	const bool wasDefault = registry.defaultAccount() == account;
-	registry.remove(account);
+	if (!account || !mRegistry.contains(account)) return;
+	const bool wasDefault = mRegistry.defaultAccount() == account;
+	mRegistry.remove(account);
 	logMessage("Core: account removed: " + identityOf(*account));
 	accountsChanged();
 	if (wasDefault) tellDefault(nullptr);
@@ -89,9 +93,9 @@ void AccountService::removeAccount(const std::shared_ptr<Account> &account) {
 			listener.onAccountRemoved(self, account);
 		});
 	});
-	mCore.presence().unpublish(account);
+	mPresence.unpublish(account);
 	mMwi->unsubscribe(account);
-	mCore.presence().friends().refresh();
+	mContacts.presence().refresh();
 	// What the registrar holds goes; an account that never got that far is simply gone.
 	switch (account->getState()) {
 	case RegistrationState::Ok:
@@ -117,47 +121,52 @@ void AccountService::unregister(const std::shared_ptr<Account> &account) {
 }
 
 void AccountService::setDefaultAccount(const std::shared_ptr<Account> &account) {
-	auto &registry = mCore.accountRegistry();
-	if (account && !registry.contains(account)) return;
-	if (registry.defaultAccount() == account) return;
-	registry.setDefaultAccount(account);
+	if (account && !mRegistry.contains(account)) return;
+	if (mRegistry.defaultAccount() == account) return;
+	mRegistry.setDefaultAccount(account);
 	accountsChanged();
-	mCore.presence().friends().refresh(true);
+	mContacts.presence().refresh(true);
 	tellDefault(account);
 }
 
+void AccountService::presenceChanged(const std::shared_ptr<Account> &account,
+                                     const std::shared_ptr<PresenceModel> &presence) {
+	// The user's presence is one for the whole core, whichever account published it last.
+	if (presence) mPresence.setModel(presence);
+	if (AccountAccess::added(*account)) mPresence.publish(account);
+}
+
 void AccountService::refreshRegisters() {
-	for (const auto &account : mCore.accountRegistry().accounts())
+	for (const auto &account : mRegistry.accounts())
 		refresh(account);
 }
 
 void AccountService::accountsChanged() {
-	mCore.accountRegistry().saveAccounts();
+	mRegistry.saveAccounts();
 	// The voicemail calls are forwarded to is the account's own.
-	mCore.calls().forwarding().push();
+	mForwarding.push();
 }
 
 void AccountService::authInfosChanged() {
-	auto &registry = mCore.accountRegistry();
-	registry.saveAuthInfos();
+	mRegistry.saveAuthInfos();
 	mBearer->save();
-	if (auto *engine = mCore.engine()) engine->setCredentials(registry.credentials());
+	if (auto *engine = mCore.engine()) engine->setCredentials(mRegistry.credentials());
 }
 
 void AccountService::addAuthInfo(const std::shared_ptr<const AuthInfo> &info) {
 	if (!info) return;
-	mCore.accountRegistry().addAuthInfo(info);
+	mRegistry.addAuthInfo(info);
 	authInfosChanged();
 }
 
 void AccountService::removeAuthInfo(const std::shared_ptr<const AuthInfo> &info) {
-	mCore.accountRegistry().removeAuthInfo(info);
+	mRegistry.removeAuthInfo(info);
 	authInfosChanged();
 }
 
 void AccountService::abortAuthentication(const std::shared_ptr<const AuthInfo> &info) {
 	if (!info) return;
-	for (const auto &account : mCore.accountRegistry().accounts()) {
+	for (const auto &account : mRegistry.accounts()) {
 		if (account->getState() != RegistrationState::Progress) continue;
 		const auto identity = account->getParams()->getIdentityAddress();
 		if (identity->getUsername() != info->getUsername()) continue;
@@ -166,77 +175,32 @@ void AccountService::abortAuthentication(const std::shared_ptr<const AuthInfo> &
 	}
 }
 
-std::shared_ptr<Account> AccountService::accountFor(const std::shared_ptr<const Address> &local) const {
-	if (!local) return nullptr;
-	for (const auto &account : mCore.accountRegistry().accounts()) {
-		const auto params = account->getParams();
-		if (params && params->getIdentityAddress() && params->getIdentityAddress()->weakEqual(local)) return account;
-	}
-	return nullptr;
-}
-
-SipRoute AccountService::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
-	SipRoute route;
-	route.toUri = toUri;
-	route.credentials = mCore.accountRegistry().credentials();
-	if (account && account->getParams() && account->getParams()->getIdentityAddress()) {
-		const auto request = AccountRegistry::requestFor(*account->getParams());
-		route.fromUri = account->getParams()->getIdentityAddress()->asStringUriOnly();
-		route.fromName = account->getParams()->getIdentityAddress()->getDisplayName();
-		route.contactUser = request.contactUser;
-		route.routes = request.routes;
-		route.username = request.username;
-		route.domain = request.domain;
-		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
-		// which the proxy reaches us at, where a new connection to our listener would not.
-		const auto contact = account->getContactAddress();
-		if (contact &&
-		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
-			// The registration's own contact: a URI with its transport, and nothing else.
-			auto uri = contact->clone();
-			uri->setDisplayName("");
-			route.contactUser = uri->asString();
-		}
-		return route;
-	}
-	// No account: the core's own contact address speaks for it.
-	const auto contact =
-	    Address::create(mCore.getConfig()->getString("sip", "contact", "sip:anonymous@anonymous.invalid"));
-	route.fromUri = contact ? contact->asStringUriOnly() : "sip:anonymous@anonymous.invalid";
-	route.fromName = contact ? contact->getDisplayName() : "";
-	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
-	route.username = contact ? contact->getUsername() : std::string();
-	route.domain = contact ? contact->getDomain() : std::string();
-	return route;
-}
-
 void AccountService::registerAll() {
-	for (const auto &account : mCore.accountRegistry().accounts())
+	for (const auto &account : mRegistry.accounts())
 		startRegistration(account);
 }
 
 void AccountService::clearAtStop() {
-	for (const auto &account : mCore.accountRegistry().accounts()) {
+	for (const auto &account : mRegistry.accounts()) {
 		if (account->getState() != RegistrationState::None)
 			setState(account, RegistrationState::Cleared, Reason::None, "Unregistered");
 	}
 }
 
 void AccountService::configurationMerged() {
-	auto &registry = mCore.accountRegistry();
-	const auto result = registry.reloadAfterMerge(mCore.shared_from_this());
+	const auto result = mRegistry.reloadAfterMerge(mCore.shared_from_this());
 	for (const auto &account : result.added) {
 		mCore.notifyListeners(
 		    [&](CoreListener &listener, const std::shared_ptr<Core> &self) { listener.onAccountAdded(self, account); });
 	}
 	if (result.defaultChanged) {
-		const auto account = registry.defaultAccount();
+		const auto account = mRegistry.defaultAccount();
 		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
 			listener.onDefaultAccountChanged(self, account);
 		});
 	}
 	accountsChanged();
-	registry.saveAuthInfos();
+	mRegistry.saveAuthInfos();
 }
 
 void AccountService::startRegistration(const std::shared_ptr<Account> &account) {
@@ -267,7 +231,7 @@ void AccountService::onParamsChanged(const std::shared_ptr<Account> &account,
                                      const std::shared_ptr<const AccountParams> &previous) {
 	accountsChanged();
 	if (mCore.getGlobalState() != GlobalState::On) return;
-	mCore.presence().publish(account);
+	mPresence.publish(account);
 	// Another voicemail server: the subscription moves there.
 	if (account->getState() == RegistrationState::Ok) mMwi->subscribe(account);
 	const auto &params = *account->getParams();
@@ -291,13 +255,13 @@ void AccountService::setState(const std::shared_ptr<Account> &account, Registrat
 	logMessage("Core: account " + identityOf(*account) + ": " + registrationMessage(state) +
 	           (message.empty() ? "" : " (" + message + ")"));
 	if (state == RegistrationState::Ok) {
-		mCore.presence().publish(account);
+		mPresence.publish(account);
 		mMwi->subscribe(account);
 	} else if (state != RegistrationState::Refreshing && state != RegistrationState::Progress) {
 		mMwi->unsubscribe(account);
 	}
 	// Contacts' presence goes through the default account while it is registered.
-	mCore.presence().friends().refresh();
+	mContacts.presence().refresh();
 	mCore.post([this, account, state, message] {
 		AccountAccess::tellRegistration(account, state, message);
 		mCore.notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &self) {
@@ -308,7 +272,7 @@ void AccountService::setState(const std::shared_ptr<Account> &account, Registrat
 
 void AccountService::onRegistrationState(int id, RegistrationState state, Reason reason, const std::string &message,
                                          const std::string &contact) {
-	const auto account = mCore.accountRegistry().byId(id);
+	const auto account = mRegistry.byId(id);
 	if (!account) return;
 	// A removed account only has its unregistration left to tell.
 	if (!AccountAccess::added(*account) && state != RegistrationState::Cleared) return;
@@ -318,13 +282,12 @@ void AccountService::onRegistrationState(int id, RegistrationState state, Reason
 
 void AccountService::onAuthenticationNeeded(int id, const std::string &realm, const std::string &algorithm,
                                             bool refused) {
-	auto &registry = mCore.accountRegistry();
-	const auto account = registry.byId(id);
+	const auto account = mRegistry.byId(id);
 	if (!account || !AccountAccess::added(*account)) return;
 	const auto identity = account->getParams()->getIdentityAddress();
 	std::shared_ptr<AuthInfo> info;
 	// Refused credentials come back for a new password; missing ones are described.
-	if (const auto known = registry.findAuthInfo(realm, identity->getUsername(), identity->getDomain());
+	if (const auto known = mRegistry.findAuthInfo(realm, identity->getUsername(), identity->getDomain());
 	    known && refused)
 		info = known->clone();
 	else
@@ -338,8 +301,7 @@ void AccountService::onAuthenticationNeeded(int id, const std::string &realm, co
 
 void AccountService::onCredentialLearned(int credentialId, const std::string &realm, const std::string &algorithm,
                                          const std::string &ha1) {
-	auto &registry = mCore.accountRegistry();
-	if (registry.learnDigest(credentialId, realm, algorithm, ha1)) registry.saveAuthInfos();
+	if (mRegistry.learnDigest(credentialId, realm, algorithm, ha1)) mRegistry.saveAuthInfos();
 }
 
 } // namespace vantrope::internal

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "vantrope/Enums.h"
-#include "vantrope/internal/SipRoute.h"
 
 namespace vantrope {
 class Account;
@@ -12,18 +11,26 @@ class AccountParams;
 class Address;
 class AuthInfo;
 class Core;
+class PresenceModel;
 } // namespace vantrope
 
 namespace vantrope::internal {
 
+class AccountRegistry;
 class BearerSignIn;
+class CallForwarding;
+class ContactService;
 class MwiSubscriptions;
+class PresenceService;
 
 // The accounts of a core and their registration: what is added, removed and changed, and what
 // the registrars answer. The account registry keeps them; this decides what follows.
 class AccountService {
 public:
-	explicit AccountService(Core &core);
+	// `registry` keeps the accounts; the user's presence, the contacts' presence and where calls are
+	// forwarded follow them.
+	AccountService(Core &core, AccountRegistry &registry, PresenceService &presence, ContactService &contacts,
+	               CallForwarding &forwarding);
 	~AccountService();
 
 	std::shared_ptr<Account> createAccount(const std::shared_ptr<const AccountParams> &params);
@@ -35,11 +42,6 @@ public:
 	void removeAuthInfo(const std::shared_ptr<const AuthInfo> &info);
 	void abortAuthentication(const std::shared_ptr<const AuthInfo> &info);
 
-	// The account whose identity is `local`, weakly compared; null when none is.
-	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
-	// Where a request of the account (null: of no account) to `toUri` goes, and who sends it.
-	SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
-
 	// The core is on: every account registers.
 	void registerAll();
 	// At stop: every account that had a registration is unregistered.
@@ -48,6 +50,9 @@ public:
 	void configurationMerged();
 	// The account registers again (Account::refreshRegister).
 	void refresh(const std::shared_ptr<Account> &account);
+	// The account's presence changed (Account::setPresenceModel): it is the user's now, published
+	// while the account is added.
+	void presenceChanged(const std::shared_ptr<Account> &account, const std::shared_ptr<PresenceModel> &presence);
 	void onParamsChanged(const std::shared_ptr<Account> &account, const std::shared_ptr<const AccountParams> &previous);
 	void onRegistrationState(int id, RegistrationState state, Reason reason, const std::string &message,
 	                         const std::string &contact);
@@ -68,6 +73,10 @@ private:
 	void tellDefault(const std::shared_ptr<Account> &account);
 
 	Core &mCore;
+	AccountRegistry &mRegistry;
+	PresenceService &mPresence;
+	ContactService &mContacts;
+	CallForwarding &mForwarding;
 	std::unique_ptr<BearerSignIn> mBearer;
 	std::unique_ptr<MwiSubscriptions> mMwi;
 };

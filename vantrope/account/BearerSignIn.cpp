@@ -19,34 +19,34 @@
 
 namespace vantrope::internal {
 
-BearerSignIn::BearerSignIn(Core &core) : mCore(core) {}
+BearerSignIn::BearerSignIn(Core &core, AccountRegistry &registry, AccountService &accounts) :
+    mCore(core), mRegistry(registry), mAccounts(accounts) {}
 
 BearerSignIn::~BearerSignIn() = default;
 
 void BearerSignIn::load() {
 	mSecrets = std::make_unique<BearerSecrets>(mCore.getConfig()->getPath());
 	std::weak_ptr<Core> weak = mCore.shared_from_this();
-	mSecrets->load(mCore.accountRegistry().storedAuthInfos(), [weak] {
+	// This service lives as long as its core.
+	mSecrets->load(mRegistry.storedAuthInfos(), [this, weak] {
 		// A registration that waited for them tries again.
-		if (auto core = weak.lock(); core && core->engine())
-			core->engine()->setCredentials(core->accountRegistry().credentials());
+		if (auto core = weak.lock(); core && core->engine()) core->engine()->setCredentials(mRegistry.credentials());
 	});
 }
 
 void BearerSignIn::save() {
-	if (mSecrets) mSecrets->save(mCore.accountRegistry().authInfos());
+	if (mSecrets) mSecrets->save(mRegistry.authInfos());
 }
 
 void BearerSignIn::onBearerNeeded(int id, const std::string &realm, const std::string &authorizationServer,
                                   bool refused) {
-	auto &registry = mCore.accountRegistry();
-	const auto account = registry.byId(id);
+	const auto account = mRegistry.byId(id);
 	if (!account || !AccountAccess::added(*account)) return;
 	// The last session's tokens are still on their way: the registration asks again once they are here.
 	if (mSecrets && mSecrets->isLoading()) return;
 	const auto identity = account->getParams()->getIdentityAddress();
 	if (!refused) {
-		const auto stored = registry.findBearerAuthInfo(authorizationServer, identity->getUsername());
+		const auto stored = mRegistry.findBearerAuthInfo(authorizationServer, identity->getUsername());
 		const auto token = stored ? stored->getRefreshToken() : nullptr;
 		if (token && !token->isExpired(wallClockNow()) && !stored->getTokenEndpointUri().empty()) {
 			refresh(stored, account, realm);
@@ -90,7 +90,7 @@ void BearerSignIn::refresh(const std::shared_ptr<const AuthInfo> &stored, const 
 		    updated->setAccessToken(std::make_shared<BearerToken>(result.accessToken, result.accessTokenExpiry));
 		    if (!result.refreshToken.empty())
 			    updated->setRefreshToken(std::make_shared<BearerToken>(result.refreshToken, result.refreshTokenExpiry));
-		    core->addAuthInfo(updated);
+		    mAccounts.addAuthInfo(updated);
 	    });
 }
 

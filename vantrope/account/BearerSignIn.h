@@ -12,6 +12,8 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class AccountService;
 class BearerSecrets;
 class TokenRefresh;
 
@@ -19,7 +21,8 @@ class TokenRefresh;
 // or asked of the application (a sign-in in the browser).
 class BearerSignIn {
 public:
-	explicit BearerSignIn(Core &core);
+	// Part of `accounts`, whose credentials `registry` keeps.
+	BearerSignIn(Core &core, AccountRegistry &registry, AccountService &accounts);
 	~BearerSignIn();
 
 	// Reads the last session's tokens back into the credentials.
@@ -36,6 +39,8 @@ private:
 	                  const std::string &authorizationServer);
 
 	Core &mCore;
+	AccountRegistry &mRegistry;
+	AccountService &mAccounts;
 	std::unique_ptr<BearerSecrets> mSecrets;
 	// Refresh grants under way, by authorization server and user.
 	std::map<std::string, std::unique_ptr<TokenRefresh>> mRefreshes;

@@ -5,7 +5,6 @@
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/MessageWaitingIndication.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/internal/AccountAccess.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Log.h"
@@ -23,7 +22,8 @@ std::string mwiTarget(const AccountParams &params) {
 constexpr uint32_t kMwiExpires = 3600;
 } // namespace
 
-MwiSubscriptions::MwiSubscriptions(Core &core) : mCore(core), mSubscriber(core, &SipServices::mwi) {}
+MwiSubscriptions::MwiSubscriptions(Core &core, AccountRegistry &registry) :
+    mCore(core), mRegistry(registry), mSubscriber(core, &SipServices::mwi) {}
 
 void MwiSubscriptions::subscribe(const std::shared_ptr<Account> &account) {
 	if (mCore.getGlobalState() != GlobalState::On || !account || !AccountAccess::added(*account) ||
@@ -31,10 +31,9 @@ void MwiSubscriptions::subscribe(const std::shared_ptr<Account> &account) {
 		return;
 	const std::string target = mwiTarget(*account->getParams());
 	if (!AccountAccess::followMwi(*account, target)) return;
-	const auto route = mCore.accounts().routeFor(account, target);
+	const auto route = mRegistry.routeFor(account, target);
 	const int key = AccountAccess::id(*account);
-	mSubscriber.subscribe(key, route, kMwiExpires,
-	                      [key](Core &core, const std::string &body) { core.accounts().mwi().onNotify(key, body); });
+	mSubscriber.subscribe(key, route, kMwiExpires, [this, key](const std::string &body) { onNotify(key, body); });
 }
 
 void MwiSubscriptions::unsubscribe(const std::shared_ptr<Account> &account) {
@@ -43,7 +42,7 @@ void MwiSubscriptions::unsubscribe(const std::shared_ptr<Account> &account) {
 }
 
 void MwiSubscriptions::onNotify(int id, const std::string &body) {
-	const auto account = mCore.accountRegistry().byId(id);
+	const auto account = mRegistry.byId(id);
 	if (!account || !AccountAccess::added(*account)) return;
 	auto indication = MessageWaitingIndication::parse(body);
 	if (!indication) {

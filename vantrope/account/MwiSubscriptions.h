@@ -12,11 +12,13 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+
 // The voicemail indication of the accounts: each registered account subscribes to its message
 // summary, and each summary reaches the account's listeners.
 class MwiSubscriptions {
 public:
-	explicit MwiSubscriptions(Core &core);
+	MwiSubscriptions(Core &core, AccountRegistry &registry);
 
 	void subscribe(const std::shared_ptr<Account> &account);
 	void unsubscribe(const std::shared_ptr<Account> &account);
@@ -25,6 +27,7 @@ private:
 	void onNotify(int id, const std::string &body);
 
 	Core &mCore;
+	AccountRegistry &mRegistry;
 	CoreSubscriber mSubscriber;
 };
 

@@ -12,7 +12,7 @@
 
 namespace vantrope::internal {
 
-ProvisioningService::ProvisioningService(Core &core) : mCore(core) {}
+ProvisioningService::ProvisioningService(Core &core, AccountService &accounts) : mCore(core), mAccounts(accounts) {}
 
 ProvisioningService::~ProvisioningService() = default;
 
@@ -54,7 +54,7 @@ void ProvisioningService::onFetched(const std::string &data, const std::string &
 	const std::string error = fetchError.empty() ? mCore.getConfig()->loadFromXmlData(data) : fetchError;
 	if (error.empty()) {
 		logMessage("Core: remote configuration applied");
-		mCore.accounts().configurationMerged();
+		mAccounts.configurationMerged();
 	} else {
 		logWarning("Core: remote configuration failed: " + error);
 	}

@@ -10,13 +10,15 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountService;
 class Provisioning;
 
 // Remote provisioning: an http, https or file address whose XML configuration is fetched and
 // merged at every start, before the core goes on.
 class ProvisioningService {
 public:
-	explicit ProvisioningService(Core &core);
+	// `accounts` hears of a merged configuration.
+	ProvisioningService(Core &core, AccountService &accounts);
 	~ProvisioningService();
 
 	std::string uri() const;
@@ -31,6 +33,7 @@ private:
 	void onFetched(const std::string &data, const std::string &error);
 
 	Core &mCore;
+	AccountService &mAccounts;
 	std::unique_ptr<Provisioning> mFetch;
 	std::function<void()> mThen;
 };

@@ -8,7 +8,8 @@
 
 namespace vantrope::internal {
 
-AccountManagerService::AccountManagerService(Core &core) : mCore(core) {}
+AccountManagerService::AccountManagerService(Core &core, AccountRegistry &registry) :
+    mCore(core), mRegistry(registry) {}
 
 AccountManagerService::~AccountManagerService() = default;
 
@@ -23,10 +24,7 @@ std::shared_ptr<AccountManagerServices> AccountManagerService::create() {
 		if (!mSession) mSession = std::make_shared<ServiceSession>();
 		return mSession;
 	};
-	context->credentials = [weak] {
-		const auto core = weak.lock();
-		return core ? core->accountRegistry().credentials() : std::vector<Credential>();
-	};
+	context->credentials = [this, weak] { return weak.lock() ? mRegistry.credentials() : std::vector<Credential>(); };
 	return std::make_shared<AccountManagerServices>(context);
 }
 

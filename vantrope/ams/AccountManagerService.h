@@ -9,12 +9,14 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
 class ServiceSession;
 
 // The account-manager service objects of a core, and the session their requests share.
 class AccountManagerService {
 public:
-	explicit AccountManagerService(Core &core);
+	// Its requests sign with the credentials `registry` keeps.
+	AccountManagerService(Core &core, AccountRegistry &registry);
 	~AccountManagerService();
 
 	std::shared_ptr<AccountManagerServices> create();
@@ -23,6 +25,7 @@ public:
 
 private:
 	Core &mCore;
+	AccountRegistry &mRegistry;
 	std::shared_ptr<ServiceSession> mSession;
 };
 

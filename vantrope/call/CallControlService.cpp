@@ -11,25 +11,15 @@
 
 namespace vantrope::internal {
 
-namespace {
-// A call placed for another speaks for the same account, with the same protection.
-std::shared_ptr<CallParams> paramsLike(Core &core, const Call &call) {
-	auto params = core.calls().createParams(nullptr);
-	params->setAccount(call.getParams()->getAccount());
-	params->setMediaEncryption(call.getParams()->getMediaEncryption());
-	return params;
-}
-} // namespace
-
 void CallControlService::onCallModified(int id, const CallModified &change) {
-	const auto call = mCore.calls().find(id);
+	const auto call = mCalls.find(id);
 	if (!call) return;
-	const auto codec = change.status == 200 ? mCore.calls().payloadFor(change.codec, change.clockRate) : nullptr;
+	const auto codec = change.status == 200 ? mCalls.payloadFor(change.codec, change.clockRate) : nullptr;
 	CallAccess::applyChange(*call, change, codec);
 }
 
 void CallControlService::onReferRequested(int id, const CallRefer &refer) {
-	const auto call = mCore.calls().find(id);
+	const auto call = mCalls.find(id);
 	const auto target = Address::create(refer.target);
 	if (!call || !target) {
 		mCore.runInSession(id, [](CallSession &session) { session.reportTransfer(400, "Bad Request"); });
@@ -37,10 +27,10 @@ void CallControlService::onReferRequested(int id, const CallRefer &refer) {
 	}
 	CallAccess::referred(*call, target);
 	// The new call says who sent it.
-	auto params = paramsLike(mCore, *call);
+	auto params = mCalls.paramsLike(*call);
 	if (!refer.referredBy.empty()) params->addCustomHeader("Referred-By", refer.referredBy);
 	if (!refer.replaces.empty()) params->addCustomHeader("Replaces", refer.replaces);
-	const auto placed = mCore.calls().invite(target, params);
+	const auto placed = mCalls.invite(target, params);
 	if (!placed)
 		mCore.runInSession(id, [](CallSession &session) { session.reportTransfer(503, "Service Unavailable"); });
 	else
@@ -48,25 +38,8 @@ void CallControlService::onReferRequested(int id, const CallRefer &refer) {
 	CallAccess::holdForTransfer(*call);
 }
 
-void CallControlService::tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase) {
-	const int referrer = CallAccess::takeReferrer(*call);
-	if (!referrer) return;
-	mCore.runInSession(referrer, [status, phrase](CallSession &session) { session.reportTransfer(status, phrase); });
-}
-
 void CallControlService::onTransferProgress(int id, int status) {
-	if (const auto call = mCore.calls().find(id)) CallAccess::transferProgressed(*call, status);
-}
-
-void CallControlService::takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced) {
-	const auto old = mCore.calls().find(replaced);
-	if (!old) {
-		call->decline(Reason::Gone);
-		return;
-	}
-	// The newcomer takes the old call's place at once, as the party we talked to arranged.
-	call->acceptWithParams(paramsLike(mCore, *old));
-	CallAccess::endTransferred(*old);
+	if (const auto call = mCalls.find(id)) CallAccess::transferProgressed(*call, status);
 }
 
 } // namespace vantrope::internal

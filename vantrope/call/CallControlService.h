@@ -13,22 +13,22 @@ namespace vantrope::internal {
 struct CallModified;
 struct CallRefer;
 
-// What the network reports of re-INVITEs and transfers, handed to the calls; the
-// calls placed because a peer referred us, and those that replace others.
+class CallService;
+
+// What the network reports of re-INVITEs and transfers, handed to the calls, and the calls
+// placed because a peer referred us. How such a call goes back to its referrer, and a call that
+// replaces another, are the calls' own (CallService).
 class CallControlService {
 public:
-	explicit CallControlService(Core &core) : mCore(core) {}
+	CallControlService(Core &core, CallService &calls) : mCore(core), mCalls(calls) {}
 
 	void onCallModified(int id, const CallModified &change);
 	void onReferRequested(int id, const CallRefer &refer);
 	void onTransferProgress(int id, int status);
-	// A call placed because a peer referred us: that peer hears how it goes.
-	void tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase);
-	// The replacing call is answered at once and the one it replaces ends.
-	void takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced);
 
 private:
 	Core &mCore;
+	CallService &mCalls;
 };
 
 } // namespace vantrope::internal

@@ -37,7 +37,7 @@ std::vector<ForwardRule> CallForwarding::rules() const {
 		rules.push_back({"", "", contactOf(mAddress)});
 	} else if (mMode == CallForwardingMode::ToVoicemail) {
 		// An account without a voicemail keeps ringing: a call is never sent nowhere.
-		for (const auto &account : mCore.accountRegistry().accounts()) {
+		for (const auto &account : mAccounts.accounts()) {
 			const auto params = account->getParams();
 			const auto identity = params ? params->getIdentityAddress() : nullptr;
 			const std::string contact = params ? contactOf(params->getVoicemailAddress()) : std::string();

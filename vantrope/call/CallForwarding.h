@@ -13,12 +13,15 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+
 // Where the core's incoming calls go instead of ringing: nowhere (they ring), one
 // address, or the voicemail of the account called. Kept in the core's thread; the
 // network answers the INVITEs from the rules it is handed.
 class CallForwarding {
 public:
-	explicit CallForwarding(Core &core) : mCore(core) {}
+	// The voicemail of each account `accounts` holds.
+	CallForwarding(Core &core, AccountRegistry &accounts) : mCore(core), mAccounts(accounts) {}
 
 	void set(CallForwardingMode mode, const std::shared_ptr<const Address> &address);
 	CallForwardingMode mode() const { return mMode; }
@@ -29,6 +32,7 @@ private:
 	std::vector<ForwardRule> rules() const;
 
 	Core &mCore;
+	AccountRegistry &mAccounts;
 	CallForwardingMode mMode = CallForwardingMode::Off;
 	std::shared_ptr<const Address> mAddress;
 };

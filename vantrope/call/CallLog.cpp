@@ -1,6 +1,7 @@
 #include "vantrope/CallLog.h"
 
 #include "vantrope/Address.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
@@ -28,12 +29,14 @@ internal::Store::CallRecord CallLog::record() const {
 	record.start = mStart;
 	record.duration = mDuration;
 	record.reason = static_cast<int>(mReason);
+	if (mConferenceInfo && mConferenceInfo->getUri()) record.conference = mConferenceInfo->getUri()->asStringUriOnly();
 	return record;
 }
 
 std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &record,
                                              std::shared_ptr<const Address> local,
-                                             std::shared_ptr<const Address> remote) {
+                                             std::shared_ptr<const Address> remote,
+                                             std::shared_ptr<ConferenceInfo> meeting) {
 	auto log = std::make_shared<CallLog>();
 	log->mStoreId = record.id;
 	log->mCallId = record.callId;
@@ -44,6 +47,8 @@ std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &
 	log->mStart = static_cast<time_t>(record.start);
 	log->mDuration = record.duration;
 	log->mReason = std::uint8_t(record.reason);
+	log->mConference = !record.conference.empty();
+	log->mConferenceInfo = std::move(meeting);
 	return log;
 }
 

@@ -1,10 +1,20 @@
 #include "vantrope/call/CallLogService.h"
 
+#include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/Core.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/CallLogAccess.h"
 
 namespace vantrope::internal {
+
+CallLogService::CallLogService(Core &core, MeetingBook &meetings) :
+    mCore(core), mMeetings(meetings),
+    mBook([&meetings](const std::shared_ptr<const Address> &uri) { return meetings.find(uri); }) {}
+
+void CallLogService::noteMeeting(Call &call) {
+	CallLogAccess::setConferenceInfo(*call.getCallLog(), mMeetings.find(call.getRemoteAddress()));
+}
 
 void CallLogService::store(const std::shared_ptr<CallLog> &log) {
 	auto *store = mCore.store();

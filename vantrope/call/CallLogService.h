@@ -7,18 +7,24 @@
 
 namespace vantrope {
 class Address;
+class Call;
 class CallLog;
 class Core;
 } // namespace vantrope
 
 namespace vantrope::internal {
 
+class MeetingBook;
+
 // The call logs of a core in its store: kept when a call ends, read, looked up
 // by address and deleted. Without a store (the core is off) there are none.
+// A log of a meeting's call carries the meeting the core keeps at its address.
 class CallLogService {
 public:
-	explicit CallLogService(Core &core) : mCore(core) {}
+	CallLogService(Core &core, MeetingBook &meetings);
 
+	// SIP thread, before the call is told of: a call to or from a kept meeting's address is that meeting's.
+	void noteMeeting(Call &call);
 	// Keeps the log of a call that ended.
 	void store(const std::shared_ptr<CallLog> &log);
 	// Newest first. Asked twice, a log is the same object.
@@ -33,6 +39,7 @@ public:
 
 private:
 	Core &mCore;
+	MeetingBook &mMeetings;
 	CallLogBook mBook;
 };
 

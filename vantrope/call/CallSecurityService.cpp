@@ -2,15 +2,10 @@
 
 #include <sstream>
 
-#include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/call/CallMedia.h"
-#include "vantrope/call/CallService.h"
-#include "vantrope/friend/ContactService.h"
-#include "vantrope/friend/FriendDeviceBook.h"
-#include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/zrtp/ZidCache.h"
 
@@ -45,29 +40,6 @@ std::shared_ptr<zrtp::ZidCache> CallSecurityService::zidCache() {
 
 void CallSecurityService::flush() {
 	if (mZidCache) mZidCache->flush();
-}
-
-void CallSecurityService::onEncryptionChanged(int id, const media::EncryptionState &state) {
-	const auto call = mCore.calls().find(id);
-	if (!call) return;
-	CallAccess::applyEncryption(*call, state);
-	mCore.contacts().devices().seen(*call);
-}
-
-void CallSecurityService::onEncryptionFailed(int id, const std::string &why) {
-	const auto call = mCore.calls().find(id);
-	if (!call) return;
-	// The call ends next, with this reason.
-	CallAccess::failEncryption(*call);
-	logWarning("Call: ended, its media cannot be protected: " + why);
-}
-
-void CallSecurityService::onTokenVerified(int id, bool verified) {
-	const auto call = mCore.calls().find(id);
-	if (!call) return;
-	// The cache holds the verdict already; the contact's devices show it from now on.
-	mCore.contacts().devices().seen(*call);
-	CallAccess::applyTokenVerdict(*call, verified);
 }
 
 } // namespace vantrope::internal

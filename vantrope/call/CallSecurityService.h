@@ -6,9 +6,6 @@
 namespace vantrope {
 class CallParams;
 class Core;
-namespace media {
-struct EncryptionState;
-}
 namespace zrtp {
 class ZidCache;
 }
@@ -18,8 +15,8 @@ namespace vantrope::internal {
 
 struct CallMedia;
 
-// The media security of a core's calls: what they offer and accept, the ZRTP
-// secrets they share, and what the network side reports about their keys.
+// The media security of a core's calls: what they offer and accept, and the ZRTP secrets they
+// share. What the network side reports about their keys goes to the calls (CallService).
 class CallSecurityService {
 public:
 	explicit CallSecurityService(Core &core);
@@ -30,10 +27,6 @@ public:
 	std::shared_ptr<zrtp::ZidCache> zidCache();
 	// The secrets are on disk when this returns.
 	void flush();
-
-	void onEncryptionChanged(int id, const media::EncryptionState &state);
-	void onEncryptionFailed(int id, const std::string &why);
-	void onTokenVerified(int id, bool verified);
 
 private:
 	Core &mCore;

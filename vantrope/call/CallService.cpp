@@ -13,18 +13,17 @@
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
 #include "vantrope/PayloadType.h"
-#include "vantrope/call/CallControlEvents.h"
-#include "vantrope/call/CallControlService.h"
 #include "vantrope/call/CallLogService.h"
 #include "vantrope/call/CallSecurityService.h"
+#include "vantrope/call/CallSession.h"
 #include "vantrope/call/CallSessions.h"
-#include "vantrope/conference/ConferenceService.h"
-#include "vantrope/device/DeviceCenter.h"
+#include "vantrope/device/DeviceService.h"
 #include "vantrope/device/SoundService.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendDeviceBook.h"
 #include "vantrope/fw/FwFactory.h"
 #include "vantrope/internal/AccountAccess.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/CallAccess.h"
 #include "vantrope/internal/CallStatsAccess.h"
 #include "vantrope/internal/ConferenceAccess.h"
@@ -49,7 +48,12 @@ std::shared_ptr<Address> parseHeaderAddress(const std::string &text) {
 }
 } // namespace
 
-CallService::CallService(Core &core) : mCore(core), mForwarding(core) {}
+CallService::CallService(Core &core, AccountRegistry &accounts, DeviceService &devices, SoundService &sound,
+                         VideoService &video, CallSecurityService &security, CallLogService &logs,
+                         ContactService &contacts) :
+    mCore(core),
+    mAccounts(accounts), mDevices(devices), mSound(sound), mVideo(video), mSecurity(security), mLogs(logs),
+    mContacts(contacts), mForwarding(core, accounts) {}
 
 CallService::~CallService() = default;
 
@@ -57,8 +61,15 @@ std::shared_ptr<CallParams> CallService::createParams(const std::shared_ptr<Call
 	if (call) return call->getParams()->clone();
 	auto params = std::make_shared<CallParams>();
 	params->setMediaEncryption(mCore.getMediaEncryption());
-	params->setAccount(mCore.getDefaultAccount());
+	params->setAccount(mAccounts.defaultAccount());
 	params->enableVideo(mCore.getConfig()->getBool("video", "automatically_initiate", false));
+	return params;
+}
+
+std::shared_ptr<CallParams> CallService::paramsLike(const Call &call) const {
+	auto params = createParams(nullptr);
+	params->setAccount(call.getParams()->getAccount());
+	params->setMediaEncryption(call.getParams()->getMediaEncryption());
 	return params;
 }
 
@@ -81,24 +92,24 @@ CallMedia CallService::media(const CallParams &params) {
 		if (payload->enabled())
 			if (const auto codec = media::findAudioCodec(payload->getMimeType(), payload->getClockRate()))
 				media.options.codecs.push_back(*codec);
-	mCore.callSecurity().configure(params, media);
+	mSecurity.configure(params, media);
 	const auto direction = params.getAudioDirection();
 	media.options.send = direction == MediaDirection::SendRecv || direction == MediaDirection::SendOnly;
 	media.options.receive = direction == MediaDirection::SendRecv || direction == MediaDirection::RecvOnly;
 	media.micMuted = !params.micEnabled();
 	// The call's own choice, else the core's current devices.
-	const auto input = params.getInputAudioDevice() ? params.getInputAudioDevice() : mCore.getInputAudioDevice();
-	const auto output = params.getOutputAudioDevice() ? params.getOutputAudioDevice() : mCore.getOutputAudioDevice();
+	const auto input = params.getInputAudioDevice() ? params.getInputAudioDevice() : mDevices.input();
+	const auto output = params.getOutputAudioDevice() ? params.getOutputAudioDevice() : mDevices.output();
 	media.captureDevice = input ? input->getId() : std::string();
 	media.playbackDevice = output ? output->getId() : std::string();
-	media.cards = mCore.getFwFactory()->cardManager();
+	media.cards = mDevices.fwFactory()->cardManager();
 	const auto config = mCore.getConfig();
 	// Test interface: the null capture plays this WAV file instead of silence.
 	media.captureWav = config->getString("sound", "null_capture_wav", "");
 	media.playbackWav = config->getString("sound", "null_playback_wav", "");
 	media.testEchoPath.gain = config->getFloat("sound", "test_echo_gain", 0);
 	media.testEchoPath.delayMs = config->getInt("sound", "test_echo_delay_ms", 0);
-	media.voice = mCore.sound().voiceSwitches();
+	media.voice = mSound.voiceSwitches();
 	// Test interface: loss on purpose, for the figures of the call statistics.
 	media.options.dropOneIn = static_cast<unsigned>(std::max(0, config->getInt("rtp", "test_drop_one_in", 0)));
 	media.options.video = videoOptions(params);
@@ -116,12 +127,12 @@ media::VideoMedia::Options CallService::videoOptions(const CallParams &params) {
 	video.send = params.cameraEnabled() && sends(params.getVideoDirection()) && mCore.videoCaptureEnabled();
 	video.receive = receives(params.getVideoDirection());
 	video.codecs = mVideoCodecs.enabledCodecs(mCore.getConfig());
-	video.encoding = mCore.video().captureSettings();
+	video.encoding = mVideo.captureSettings();
 	video.refuseSlides = mCore.getConfig()->getBool("video", "test_refuse_slides", false);
 	// The most the video may send; the peer's reports steer it below (kbit/s, 0: no limit of the user's).
 	const int upload = mCore.getConfig()->getInt("net", "upload_bw", 0);
 	if (upload > 0) video.encoding.bitrateKbps = upload;
-	video.openCapture = mCore.video().captureOpener(mCore.getVideoDevice());
+	video.openCapture = mVideo.captureOpener(mDevices.videoDevice());
 	return video;
 }
 
@@ -152,16 +163,17 @@ std::shared_ptr<Call> CallService::invite(const std::shared_ptr<const Address> &
                                           const std::vector<std::string> &recipients) {
 	if (!address || !address->isValid() || mCore.getGlobalState() != GlobalState::On || !mCore.engine()) return nullptr;
 	auto callParams = params ? params->clone() : createParams(nullptr);
-	const auto account = callParams->getAccount() ? callParams->getAccount() : mCore.getDefaultAccount();
+	const auto account = callParams->getAccount() ? callParams->getAccount() : mAccounts.defaultAccount();
 	// The target becomes the Request-URI and the To header's URI: a display name has no place there.
 	auto target = address->clone();
 	target->setDisplayName("");
-	const auto route = mCore.routeFor(account, target->asString());
+	const auto route = mAccounts.routeFor(account, target->asString());
 	auto local = Address::create(route.fromUri);
 	if (local && !route.fromName.empty()) local->setDisplayName(route.fromName);
 	auto remote = address->clone();
 	const int id = mNextCallId++;
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Outgoing, local, remote, callParams);
+	mLogs.noteMeeting(*call);
 	mCalls[id] = call;
 	auto callMedia = media(*callParams);
 	shareScreen(*call, callMedia.options.video);
@@ -225,7 +237,7 @@ void CallService::endAtStop() {
 	mCalls.clear();
 	for (auto &[id, call] : calls) {
 		CallAccess::endAtStop(*call);
-		mCore.callLogs().store(call->getCallLog());
+		mLogs.store(call->getCallLog());
 		CallAccess::enterState(*call, Call::State::Released);
 	}
 	if (calls.empty()) return;
@@ -244,14 +256,14 @@ void CallService::endAtStop() {
 
 int CallService::missedCount() const {
 	int count = mMissedWithoutAccount;
-	for (const auto &account : mCore.getAccountList())
+	for (const auto &account : mAccounts.accounts())
 		count += account->getMissedCallsCount();
 	return count;
 }
 
 void CallService::resetMissedCount() {
 	mMissedWithoutAccount = 0;
-	for (const auto &account : mCore.getAccountList())
+	for (const auto &account : mAccounts.accounts())
 		account->resetMissedCallsCount();
 }
 
@@ -299,12 +311,13 @@ void CallService::onIncomingCall(int id, const std::string &from, const std::str
 		return;
 	}
 	auto params = createParams(nullptr);
-	if (const auto account = mCore.accountFor(local)) params->setAccount(account);
+	if (const auto account = mAccounts.accountFor(local)) params->setAccount(account);
 	// The call is answered with the protection its offer asked for.
 	params->setMediaEncryption(encryption);
 	if (offersVideo) acceptVideoByPolicy(*params);
 	auto call = std::make_shared<Call>(mCore.shared_from_this(), id, Call::Dir::Incoming, local, remote, params);
 	CallAccess::noteCallId(*call, callId);
+	mLogs.noteMeeting(*call);
 	mCalls[id] = call;
 	mCore.notifyListeners(
 	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallCreated(c, call); });
@@ -312,7 +325,7 @@ void CallService::onIncomingCall(int id, const std::string &from, const std::str
 		mCore.notifyListeners(
 		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onFirstCallStarted(c); });
 	CallAccess::setState(*call, Call::State::IncomingReceived, "Incoming call");
-	if (replaces) mCore.callControl().takeOverReplacedCall(call, replaces);
+	if (replaces) takeOverReplacedCall(call, replaces);
 }
 
 void CallService::onCallProgress(int id, int status, bool earlyMedia) {
@@ -329,14 +342,14 @@ void CallService::onCallEstablished(int id, const CallEvents::Established &estab
 	const auto call = find(id);
 	if (!call) return;
 	CallAccess::notePeer(*call, established.peerContact, established.peerAgent);
-	mCore.contacts().devices().seen(*call);
+	mContacts.devices().seen(*call);
 	// A call to a server's conference is part of it from the start: the call's first running state tells of it.
 	// Our call to a factory already is in the conference the server created, which then follows its state.
-	if (!established.peerFocus.empty()) mCore.conferences().joinFocus(call, established.peerFocus);
+	if (!established.peerFocus.empty() && mFocusReached) mFocusReached(call, established.peerFocus);
 	CallAccess::connect(*call, established.callId, deviceById(established.captureDevice),
 	                    deviceById(established.playbackDevice), payloadFor(established.codec, established.clockRate),
 	                    established.directions);
-	mCore.callControl().tellReferrer(call, 200, "OK");
+	tellReferrer(call, 200, "OK");
 	CallAccess::runMedia(*call);
 }
 
@@ -346,7 +359,7 @@ void CallService::onCallAudioDevices(int id, const std::string &captureDevice, c
 }
 
 std::shared_ptr<AudioDevice> CallService::deviceById(const std::string &id) const {
-	for (const auto &device : mCore.getExtendedAudioDevices())
+	for (const auto &device : mDevices.audioDevices())
 		if (device->getId() == id) return device;
 	return nullptr;
 }
@@ -357,19 +370,18 @@ void CallService::onCallClosed(int id, int status, const std::string &reason, bo
 	auto call = found->second;
 	const auto logStatus = CallAccess::close(*call, status, byPeer);
 	if (logStatus == Call::Status::Missed) {
-		if (const auto account = mCore.accountFor(call->getCallLog()->getLocalAddress()))
+		if (const auto account = mAccounts.accountFor(call->getCallLog()->getLocalAddress()))
 			AccountAccess::countMissedCall(*account);
 		else
 			++mMissedWithoutAccount;
 	}
 	if (status >= 300)
-		mCore.callControl().tellReferrer(call, status, reason.empty() ? "Failed" : reason);
+		tellReferrer(call, status, reason.empty() ? "Failed" : reason);
 	else
-		mCore.callControl().tellReferrer(call, status == 0 ? 487 : 503,
-		                                 status == 0 ? "Request Terminated" : "Service Unavailable");
+		tellReferrer(call, status == 0 ? 487 : 503, status == 0 ? "Request Terminated" : "Service Unavailable");
 	CallAccess::end(*call, status, reason, byPeer);
 	mCalls.erase(id);
-	mCore.callLogs().store(call->getCallLog());
+	mLogs.store(call->getCallLog());
 	const auto log = call->getCallLog();
 	mCore.notifyListeners(
 	    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onCallLogUpdated(c, log); });
@@ -377,6 +389,46 @@ void CallService::onCallClosed(int id, int status, const std::string &reason, bo
 	if (mCalls.empty())
 		mCore.notifyListeners(
 		    [&](CoreListener &listener, const std::shared_ptr<Core> &c) { listener.onLastCallEnded(c); });
+}
+
+void CallService::tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase) {
+	const int referrer = CallAccess::takeReferrer(*call);
+	if (!referrer) return;
+	mCore.runInSession(referrer, [status, phrase](CallSession &session) { session.reportTransfer(status, phrase); });
+}
+
+void CallService::takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced) {
+	const auto old = find(replaced);
+	if (!old) {
+		call->decline(Reason::Gone);
+		return;
+	}
+	// The newcomer takes the old call's place at once, as the party we talked to arranged.
+	call->acceptWithParams(paramsLike(*old));
+	CallAccess::endTransferred(*old);
+}
+
+void CallService::onEncryptionChanged(int id, const media::EncryptionState &state) {
+	const auto call = find(id);
+	if (!call) return;
+	CallAccess::applyEncryption(*call, state);
+	mContacts.devices().seen(*call);
+}
+
+void CallService::onEncryptionFailed(int id, const std::string &why) {
+	const auto call = find(id);
+	if (!call) return;
+	// The call ends next, with this reason.
+	CallAccess::failEncryption(*call);
+	logWarning("Call: ended, its media cannot be protected: " + why);
+}
+
+void CallService::onTokenVerified(int id, bool verified) {
+	const auto call = find(id);
+	if (!call) return;
+	// The cache holds the verdict already; the contact's devices show it from now on.
+	mContacts.devices().seen(*call);
+	CallAccess::applyTokenVerdict(*call, verified);
 }
 
 void CallService::onCallStats(int id, const std::shared_ptr<media::AudioStreamStats> &snapshot) {

@@ -20,25 +20,36 @@ class Core;
 class PayloadType;
 namespace media {
 struct AudioStreamStats;
+struct EncryptionState;
 struct VideoStreamStats;
 } // namespace media
 } // namespace vantrope
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class CallLogService;
+class CallSecurityService;
+class ContactService;
+class DeviceService;
+class SoundService;
+class VideoService;
 struct MediaDirections;
 
 // The calls of a core: placing and answering them, what the network reports of
 // them, their media and the missed ones. Listeners hear of changes inside iterate().
 class CallService {
 public:
-	explicit CallService(Core &core);
+	CallService(Core &core, AccountRegistry &accounts, DeviceService &devices, SoundService &sound, VideoService &video,
+	            CallSecurityService &security, CallLogService &logs, ContactService &contacts);
 	~CallService();
 	CallService(const CallService &) = delete;
 	CallService &operator=(const CallService &) = delete;
 
 	// A copy of the call's parameters, or new ones from the settings.
 	std::shared_ptr<CallParams> createParams(const std::shared_ptr<Call> &call) const;
+	// New parameters for a call placed for `call`: the same account, with the same protection.
+	std::shared_ptr<CallParams> paramsLike(const Call &call) const;
 	// What a call with these parameters offers or accepts, from the codecs and settings of now.
 	CallMedia media(const CallParams &params);
 	// The video part of it.
@@ -84,6 +95,13 @@ public:
 	void onCallEstablished(int id, const CallEvents::Established &established);
 	void onCallAudioDevices(int id, const std::string &captureDevice, const std::string &playbackDevice);
 	void onCallClosed(int id, int status, const std::string &reason, bool byPeer);
+	void onEncryptionChanged(int id, const media::EncryptionState &state);
+	void onEncryptionFailed(int id, const std::string &why);
+	void onTokenVerified(int id, bool verified);
+	// What takes in a call that reached the focus of a server's conference at `uri`, before the
+	// call's first running state: the conferences' service hands it once made.
+	using FocusReached = std::function<void(const std::shared_ptr<Call> &call, const std::string &uri)>;
+	void onFocusReached(FocusReached handler) { mFocusReached = std::move(handler); }
 	// The calls' pictures come from there from now on, without a re-INVITE.
 	void useCamera(const std::function<std::unique_ptr<media::VideoCapture>()> &openCapture);
 	// The core's video policy for an incoming call that offers video: taken, in the direction it says.
@@ -97,8 +115,20 @@ public:
 private:
 	// The core's sound device of that identifier; null for none.
 	std::shared_ptr<AudioDevice> deviceById(const std::string &id) const;
+	// A call placed because a peer referred us: that peer hears how it goes.
+	void tellReferrer(const std::shared_ptr<Call> &call, int status, const std::string &phrase);
+	// The replacing call is answered at once and the one it replaces ends.
+	void takeOverReplacedCall(const std::shared_ptr<Call> &call, int replaced);
 
 	Core &mCore;
+	AccountRegistry &mAccounts;
+	DeviceService &mDevices;
+	SoundService &mSound;
+	VideoService &mVideo;
+	CallSecurityService &mSecurity;
+	CallLogService &mLogs;
+	ContactService &mContacts;
+	FocusReached mFocusReached;
 	std::map<int, std::shared_ptr<Call>> mCalls;
 	int mNextCallId = 1;
 	int mMissedWithoutAccount = 0;

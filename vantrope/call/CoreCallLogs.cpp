@@ -13,21 +13,21 @@ internal::CallLogService &Core::callLogs() {
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallLogs() {
-	return callLogs().all();
+	return mCallLogService->all();
 }
 
 std::list<std::shared_ptr<CallLog>> Core::getCallHistory(const std::shared_ptr<const Address> &peer,
                                                          const std::shared_ptr<const Address> &local) {
 	if (!peer || !local) return {};
-	return callLogs().between(*peer, *local);
+	return mCallLogService->between(*peer, *local);
 }
 
 void Core::removeCallLog(const std::shared_ptr<CallLog> &log) {
-	if (log) callLogs().remove(*log);
+	if (log) mCallLogService->remove(*log);
 }
 
 void Core::clearCallLogs() {
-	callLogs().clear();
+	mCallLogService->clear();
 }
 
 std::list<std::shared_ptr<CallLog>> Account::getCallLogs() const {

@@ -8,9 +8,6 @@
 #include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
-#include "vantrope/account/AccountService.h"
-#include "vantrope/call/CallControlService.h"
-#include "vantrope/call/CallSecurityService.h"
 #include "vantrope/call/CallService.h"
 #include "vantrope/call/CallSessions.h"
 #include "vantrope/conference/ConferenceService.h"
@@ -25,18 +22,10 @@ internal::CallService &Core::calls() {
 	return *mCallService;
 }
 
-internal::CallControlService &Core::callControl() {
-	return *mCallControlService;
-}
-
-internal::CallSecurityService &Core::callSecurity() {
-	return *mCallSecurityService;
-}
-
 void Core::startSignalling() {
 	if (!mEngine) return;
-	calls().refreshIncomingMedia();
-	calls().forwarding().push();
+	mCallService->refreshIncomingMedia();
+	mCallService->forwarding().push();
 	// Milliseconds a MESSAGE or PUBLISH waits for its final answer.
 	const auto timeout = static_cast<uint32_t>(std::max(
 	    1, mConfig->getInt("sip", "transaction_timeout", static_cast<int>(internal::kDefaultTransactionTimeoutMs))));
@@ -44,12 +33,12 @@ void Core::startSignalling() {
 }
 
 void Core::stopSignalling() {
-	calls().endAtStop();
-	conferences().endAtStop();
+	mCallService->endAtStop();
+	mConferenceService->endAtStop();
 }
 
 void Core::setCallForwarding(CallForwardingMode mode, const std::shared_ptr<const Address> &address) {
-	calls().forwarding().set(mode, address);
+	mCallService->forwarding().set(mode, address);
 }
 
 CallForwardingMode Core::getCallForwardingMode() const {
@@ -67,24 +56,24 @@ void Core::runInSession(int id, std::function<void(internal::CallSession &)> tas
 }
 
 std::shared_ptr<CallParams> Core::createCallParams(const std::shared_ptr<Call> &call) {
-	return calls().createParams(call);
+	return mCallService->createParams(call);
 }
 
 std::shared_ptr<Account> Core::accountFor(const std::shared_ptr<const Address> &local) const {
-	return mAccounts->accountFor(local);
+	return mRegistry->accountFor(local);
 }
 
 internal::SipRoute Core::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
-	return mAccounts->routeFor(account, toUri);
+	return mRegistry->routeFor(account, toUri);
 }
 
 std::shared_ptr<Call> Core::inviteAddress(const std::shared_ptr<const Address> &address) {
-	return calls().invite(address, nullptr);
+	return mCallService->invite(address, nullptr);
 }
 
 std::shared_ptr<Call> Core::inviteAddressWithParams(const std::shared_ptr<const Address> &address,
                                                     const std::shared_ptr<const CallParams> &params) {
-	return calls().invite(address, params);
+	return mCallService->invite(address, params);
 }
 
 std::list<std::shared_ptr<Call>> Core::getCalls() const {
@@ -104,19 +93,19 @@ std::shared_ptr<Call> Core::getCallByRemoteAddress2(const std::shared_ptr<const 
 }
 
 void Core::terminateAllCalls() {
-	calls().terminateAll();
+	mCallService->terminateAll();
 }
 
 std::list<std::shared_ptr<PayloadType>> Core::getAudioPayloadTypes() {
-	return calls().audioPayloadTypes();
+	return mCallService->audioPayloadTypes();
 }
 
 std::list<std::shared_ptr<PayloadType>> Core::getVideoPayloadTypes() {
-	return calls().videoPayloadTypes();
+	return mCallService->videoPayloadTypes();
 }
 
 void Core::reloadFwPlugins(const std::string &) {
-	calls().reloadCodecs();
+	mCallService->reloadCodecs();
 }
 
 int Core::getMissedCallsCount() const {
@@ -124,7 +113,7 @@ int Core::getMissedCallsCount() const {
 }
 
 void Core::resetMissedCallsCount() {
-	calls().resetMissedCount();
+	mCallService->resetMissedCount();
 }
 
 int Core::getUnreadChatMessageCountFromActiveLocals() const {

@@ -3,15 +3,21 @@
 #include <memory>
 
 #include "vantrope/call/CallEvents.h"
-#include "vantrope/chat/MessageEvents.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 
 namespace vantrope::internal {
 
-// Carries what the network thread reports about calls and messages into the core's event queue.
-class CoreSipEvents : public CallEvents, public MessageEvents {
+class CallControlService;
+class CallService;
+class ConferenceService;
+
+// Carries what the network thread reports about calls into the core's event queue (messages:
+// CoreMessageEvents), to the services of the core that take it (they live as long as the core,
+// which the relay checks).
+class CoreSipEvents : public CallEvents {
 public:
-	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreSipEvents(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events, CallService &calls,
+	              CallControlService &control, ConferenceService &conferences);
 
 	void incomingCall(int id, const Incoming &call) override;
 	void progress(int id, int status, bool earlyMedia) override;
@@ -30,13 +36,12 @@ public:
 	void referRequested(int id, const CallRefer &refer) override;
 	void transferProgress(int id, int status) override;
 	void conferenceSpeakers(int conferenceId, const std::vector<int> &speaking, int activeSpeaker) override;
-	void messageReceived(const Message &message) override;
-	void messageSent(int messageId, int status) override;
-	void focusAnswered(int id, int status, const std::string &conference) override;
-	void invitedByFocus(const Invitation &invitation) override;
 
 private:
-	CoreEventRelay mRelay;
+	CoreQueueRelay mRelay;
+	CallService &mCalls;
+	CallControlService &mControl;
+	ConferenceService &mConferences;
 };
 
 } // namespace vantrope::internal

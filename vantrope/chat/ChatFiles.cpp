@@ -32,7 +32,7 @@ void keepFile(Store *store, const ChatMessage &message, int index, const std::st
 }
 } // namespace
 
-ChatFiles::ChatFiles(Core &core) : mCore(core) {}
+ChatFiles::ChatFiles(Core &core, ChatService &chat) : mCore(core), mChat(chat) {}
 
 ChatFiles::~ChatFiles() = default;
 
@@ -65,7 +65,7 @@ void ChatFiles::uploadNext(const std::shared_ptr<ChatMessage> &message) {
 	}
 	if (!pending) {
 		ChatMessageAccess::saveContents(*message);
-		mCore.chat().sender().transmit(message);
+		mChat.sender().transmit(message);
 		return;
 	}
 	const auto progress = [message, pending](size_t offset, size_t total) {

@@ -11,13 +11,15 @@ class Core;
 
 namespace vantrope::internal {
 
+class ChatService;
 class FileTransfers;
 
 // Files of chat messages: uploaded to the file-sharing server before their message goes, one after
 // the other, and downloaded on request into the download folder.
 class ChatFiles {
 public:
-	explicit ChatFiles(Core &core);
+	// Part of `chat`.
+	ChatFiles(Core &core, ChatService &chat);
 	~ChatFiles();
 
 	// Uploads the next file the message holds; once none is left, the message goes.
@@ -36,6 +38,7 @@ private:
 	std::string downloadFolder() const;
 
 	Core &mCore;
+	ChatService &mChat;
 	std::unique_ptr<FileTransfers> mTransfers;
 };
 

@@ -1,5 +1,7 @@
 #include "vantrope/ChatMessage.h"
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <tuple>
 
@@ -12,6 +14,7 @@
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatWire.h"
+#include "vantrope/internal/ChatRoomAccess.h"
 #include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
@@ -37,7 +40,7 @@ void ChatMessage::announce(std::function<void(ChatMessageListener &, const std::
 
 std::shared_ptr<EventLog> ChatMessage::getEventLog() const {
 	const auto room = mRoom.lock();
-	return room && mRow.id ? room->eventOf(mRow) : nullptr;
+	return room && mRow.id ? internal::ChatRoomAccess::eventOf(*room, mRow) : nullptr;
 }
 
 void ChatMessage::addContent(const std::shared_ptr<Content> &content) {
@@ -207,8 +210,8 @@ void ChatMessage::setState(State state) {
 		listener.onMsgStateChanged(message, state);
 	});
 	if (room)
-		room->announce(
-		    [state, self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+		internal::ChatRoomAccess::announce(
+		    *room, [state, self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 			    listener.onChatMessageStateChanged(r, self, static_cast<int>(state));
 		    });
 }
@@ -222,6 +225,27 @@ internal::Store *ChatMessage::store() const {
 void ChatMessage::describe(internal::Store::Message &row, const std::list<std::shared_ptr<Content>> &contents) {
 	row.text = searchTextOf(contents);
 	row.files = filesOf(contents);
+}
+
+void ChatMessage::restore(const internal::Store::Message &row, std::shared_ptr<Address> from,
+                          std::shared_ptr<Address> to, const std::vector<internal::Store::ContentFile> &files) {
+	mRow = row;
+	mFrom = std::move(from);
+	mTo = std::move(to);
+	if (!row.retracted) {
+		if (auto content = Content::parse(row.contentType, row.body)) {
+			if (content->isMultipart())
+				mContents = content->getParts();
+			else
+				mContents.push_back(content);
+		}
+	}
+	keepTextInContent();
+	for (const auto &file : files) {
+		auto part = mContents.begin();
+		std::advance(part, std::min<size_t>(static_cast<size_t>(std::max(0, file.part)), mContents.size()));
+		if (part != mContents.end()) (*part)->setFilePath(file.path);
+	}
 }
 
 void ChatMessage::fillContentColumns() {
@@ -249,7 +273,7 @@ internal::Store::Message ChatMessage::stored() const {
 
 ChatMessage::State ChatMessage::prepareSending(bool wantsNotifications) {
 	const auto room = mRoom.lock();
-	mRow.room = room->mRow.id;
+	mRow.room = internal::ChatRoomAccess::storeId(*room);
 	mRow.messageId = internal::wire::newMessageId();
 	mRow.time = internal::wallClockNow();
 	mRow.from = mFrom->asString();
@@ -266,7 +290,7 @@ ChatMessage::State ChatMessage::prepareSending(bool wantsNotifications) {
 	mRow.state = static_cast<int>(first);
 	if (auto *kept = store(); mToBeStored && kept) {
 		mRow.id = kept->insertMessage(mRow);
-		if (mRow.id) room->mMessages[mRow.id] = shared_from_this();
+		if (mRow.id) internal::ChatRoomAccess::holdMessage(*room, mRow.id, shared_from_this());
 	}
 	mRow.state = static_cast<int>(State::Idle);
 	return first;
@@ -290,9 +314,10 @@ void ChatMessage::edit(std::list<std::shared_ptr<Content>> contents, const std::
 		listener.onContentEdited(message);
 	});
 	if (const auto room = mRoom.lock())
-		room->announce([self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
-			listener.onMessageContentEdited(r, self);
-		});
+		internal::ChatRoomAccess::announce(
+		    *room, [self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			    listener.onMessageContentEdited(r, self);
+		    });
 }
 
 void ChatMessage::retract() {
@@ -307,9 +332,10 @@ void ChatMessage::retract() {
 		listener.onRetracted(message);
 	});
 	if (const auto room = mRoom.lock())
-		room->announce([self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
-			listener.onMessageRetracted(r, self);
-		});
+		internal::ChatRoomAccess::announce(
+		    *room, [self = shared_from_this()](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
+			    listener.onMessageRetracted(r, self);
+		    });
 }
 
 int64_t ChatMessage::startEphemeralCountdown() {

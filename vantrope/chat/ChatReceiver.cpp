@@ -74,7 +74,8 @@ void ChatReceiver::takeNotice(Notice notice, const std::shared_ptr<ChatRoom> &ro
 	}
 }
 
-ChatReceiver::ChatReceiver(Core &core) : mCore(core) {}
+ChatReceiver::ChatReceiver(Core &core, ChatService &chat, MeetingBook &meetings) :
+    mCore(core), mChat(chat), mMeetings(meetings) {}
 
 std::shared_ptr<const Address> ChatReceiver::senderIn(const std::shared_ptr<ChatRoom> &room,
                                                       const Envelope &envelope) const {
@@ -104,7 +105,7 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 		envelope.body = incoming.body;
 	}
 	const std::string type = mediaType(envelope.contentType);
-	auto room = mCore.chat().findRoom(local, peer);
+	auto room = mChat.findRoom(local, peer);
 	const std::shared_ptr<const Address> sender = room ? senderIn(room, envelope) : peer;
 	if (!sender) return 403;
 	// A notice is about a conversation: from a peer we have none with, it has nothing to change and makes
@@ -115,7 +116,7 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 	}
 	auto content = Content::parse(envelope.contentType, envelope.body);
 	if (!content) return 400;
-	if (!room) room = mCore.chat().findOrCreateRoom(local, peer);
+	if (!room) room = mChat.findOrCreateRoom(local, peer);
 	auto *store = mCore.store();
 	const int64_t roomId = ChatRoomAccess::storeId(*room);
 	// A message without an identifier of its own (a plain MESSAGE) is known by its request's.
@@ -147,7 +148,7 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 		if (!row.id) return 500; // not kept: not acknowledged, the sender tries again
 	}
 	auto message = ChatRoomAccess::messageOf(*room, row);
-	if (row.ephemeralStartBy) mCore.chat().timers().ephemeralAdded();
+	if (row.ephemeralStartBy) mChat.timers().ephemeralAdded();
 
 	const auto event = message->getEventLog();
 	const bool wasComposing = ChatRoomAccess::endRemoteComposing(*room);
@@ -170,10 +171,10 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 	});
 	takeInvitations(content->isMultipart() ? content->getParts() : std::list<std::shared_ptr<Content>>{content},
 	                *sender);
-	mCore.chat().files().downloadIfAutomatic(message);
+	mChat.files().downloadIfAutomatic(message);
 	if (row.wantsDelivery && !envelope.messageId.empty())
-		then = [core = &mCore, room, id = envelope.messageId, to = sender->asStringUriOnly()] {
-			core->chat().sender().sendNotification(room, id, false, to);
+		then = [this, room, id = envelope.messageId, to = sender->asStringUriOnly()] {
+			mChat.sender().sendNotification(room, id, false, to);
 		};
 	return 200;
 }
@@ -181,7 +182,7 @@ int ChatReceiver::take(const MessageEvents::Message &incoming, std::function<voi
 void ChatReceiver::takeInvitations(const std::list<std::shared_ptr<Content>> &contents, const Address &sender) {
 	for (const auto &content : contents) {
 		if (!content || !content->isIcalendar()) continue;
-		const auto info = mCore.meetings().takeInvitation(content->getUtf8Text(), sender);
+		const auto info = mMeetings.takeInvitation(content->getUtf8Text(), sender);
 		if (!info) continue;
 		mCore.tell([core = &mCore, info] {
 			core->notifyListeners([&](CoreListener &listener, const std::shared_ptr<Core> &c) {
@@ -198,7 +199,7 @@ void ChatReceiver::takeComposing(const std::shared_ptr<ChatRoom> &room, const st
 	// Without a refresh, active lasts 120 s (RFC 3994).
 	const time_t until = composing.active ? wallClockNow() + (composing.refresh > 0 ? composing.refresh : 120) : 0;
 	if (!ChatRoomAccess::takeRemoteComposing(*room, sender, until)) return;
-	if (until) mCore.chat().timers().composingStarted();
+	if (until) mChat.timers().composingStarted();
 	const bool active = composing.active;
 	ChatRoomAccess::announce(*room, [sender, active](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onIsComposingReceived(r, sender, active);
@@ -255,7 +256,7 @@ void ChatReceiver::takeNotification(const std::shared_ptr<ChatRoom> &room, const
 	ChatRoomAccess::announce(*room, [message, state](ChatRoomListener &listener, const std::shared_ptr<ChatRoom> &r) {
 		listener.onChatMessageParticipantImdnStateChanged(r, message, state);
 	});
-	if (overall == State::Displayed) mCore.chat().timers().startEphemeralCountdown(message);
+	if (overall == State::Displayed) mChat.timers().startEphemeralCountdown(message);
 }
 
 void ChatReceiver::takeReaction(const std::shared_ptr<ChatRoom> &room, const Envelope &envelope) {

@@ -16,6 +16,9 @@ class Core;
 
 namespace vantrope::internal {
 
+class ChatService;
+class MeetingBook;
+
 namespace wire {
 struct Envelope;
 }
@@ -24,7 +27,8 @@ struct Envelope;
 // store, so one the sender saw acknowledged survives a crash.
 class ChatReceiver {
 public:
-	explicit ChatReceiver(Core &core);
+	// Part of `chat`; meeting invitations go to `meetings`.
+	ChatReceiver(Core &core, ChatService &chat, MeetingBook &meetings);
 
 	void onMessageReceived(const MessageEvents::Message &message);
 
@@ -49,6 +53,8 @@ private:
 	                                        const wire::Envelope &envelope) const;
 
 	Core &mCore;
+	ChatService &mChat;
+	MeetingBook &mMeetings;
 };
 
 } // namespace vantrope::internal

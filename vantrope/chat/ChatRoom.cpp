@@ -9,11 +9,11 @@
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
 #include "vantrope/Recorder.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/Store.h"
 #include "vantrope/internal/WallClock.h"
 
@@ -43,7 +43,7 @@ std::string ChatRoom::getIdentifier() const {
 
 std::shared_ptr<Account> ChatRoom::getAccount() const {
 	const auto core = mCore.lock();
-	return core ? core->accounts().accountFor(mLocal) : nullptr;
+	return core ? core->accountFor(mLocal) : nullptr;
 }
 
 std::shared_ptr<Participant> ChatRoom::getMe() const {
@@ -101,8 +101,7 @@ void ChatRoom::saveRow() {
 
 std::shared_ptr<ChatMessage> ChatRoom::createEmptyMessage() {
 	auto message = std::make_shared<ChatMessage>(shared_from_this(), true);
-	message->mFrom = mLocal->clone();
-	message->mTo = mPeer->clone();
+	internal::ChatMessageAccess::address(*message, mLocal->clone(), mPeer->clone());
 	return message;
 }
 
@@ -115,8 +114,7 @@ std::shared_ptr<ChatMessage> ChatRoom::createMessageFromUtf8(const std::string &
 std::shared_ptr<ChatMessage> ChatRoom::createReplyMessage(const std::shared_ptr<ChatMessage> &message) {
 	if (!message || message->getChatRoom().get() != this || message->getMessageId().empty()) return nullptr;
 	auto reply = createEmptyMessage();
-	reply->mRow.replyTo = message->getMessageId();
-	reply->mRow.replyToSender = message->getFromAddress()->asStringUriOnly();
+	internal::ChatMessageAccess::replyTo(*reply, *message);
 	return reply;
 }
 
@@ -124,8 +122,8 @@ std::shared_ptr<ChatMessage> ChatRoom::createForwardMessage(const std::shared_pt
 	if (!message || message->isRetracted()) return nullptr;
 	auto forward = createEmptyMessage();
 	// A forward of a forward names who wrote it first.
-	forward->mRow.forwardFrom =
-	    message->isForward() ? message->getForwardInfo() : message->getFromAddress()->asStringUriOnly();
+	internal::ChatMessageAccess::forwardFrom(
+	    *forward, message->isForward() ? message->getForwardInfo() : message->getFromAddress()->asStringUriOnly());
 	for (const auto &content : message->getContents())
 		forward->addContent(std::make_shared<Content>(*content));
 	return forward;
@@ -134,8 +132,7 @@ std::shared_ptr<ChatMessage> ChatRoom::createForwardMessage(const std::shared_pt
 std::shared_ptr<ChatMessage> ChatRoom::createReplacesMessage(const std::shared_ptr<ChatMessage> &message) {
 	if (!message || message->getChatRoom().get() != this || !message->isEditable()) return nullptr;
 	auto edit = createEmptyMessage();
-	edit->mReplaces = message;
-	edit->mToBeStored = false;
+	internal::ChatMessageAccess::replaces(*edit, message);
 	return edit;
 }
 

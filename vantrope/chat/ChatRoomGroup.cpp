@@ -12,6 +12,7 @@
 #include "vantrope/chat/RoomAddress.h"
 #include "vantrope/chat/RoomRequests.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/ParticipantAccess.h"
 #include "vantrope/internal/Store.h"
 
 namespace vantrope {
@@ -40,7 +41,7 @@ void ChatRoom::loadParticipants() {
 	for (const auto &row : store->participants(mRow.id))
 		if (auto address = Address::create(row.address)) {
 			auto participant = std::make_shared<Participant>(address, row.admin);
-			participant->mCreated = static_cast<time_t>(row.joined);
+			internal::ParticipantAccess::joinedAt(*participant, static_cast<time_t>(row.joined));
 			mParticipants.push_back(participant);
 		}
 }
@@ -136,8 +137,9 @@ void ChatRoom::applyUsers(const std::vector<ConferenceUser> &users, bool full, b
 		const auto address = Address::create(user.entity);
 		if (!address) continue;
 		if (mLocal->weakEqual(address)) {
-			if (user.state == ConferenceUser::State::Deleted || mMe->mAdmin == user.admin) continue;
-			mMe->mAdmin = mRow.admin = user.admin;
+			if (user.state == ConferenceUser::State::Deleted || mMe->isAdmin() == user.admin) continue;
+			internal::ParticipantAccess::setAdmin(*mMe, user.admin);
+			mRow.admin = user.admin;
 			saveRow();
 			if (!quiet)
 				addParticipantNotice(user.admin ? EventLog::Type::ConferenceParticipantSetAdmin
@@ -159,8 +161,8 @@ void ChatRoom::applyUsers(const std::vector<ConferenceUser> &users, bool full, b
 			mParticipants.push_back(participant);
 			setParticipantRow(participant);
 			if (!quiet) addParticipantNotice(EventLog::Type::ConferenceParticipantAdded, participant->getAddress());
-		} else if (participant->mAdmin != user.admin) {
-			participant->mAdmin = user.admin;
+		} else if (participant->isAdmin() != user.admin) {
+			internal::ParticipantAccess::setAdmin(*participant, user.admin);
 			setParticipantRow(participant);
 			if (!quiet)
 				addParticipantNotice(user.admin ? EventLog::Type::ConferenceParticipantSetAdmin

@@ -6,6 +6,8 @@
 #include "vantrope/Core.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
+#include "vantrope/internal/ChatMessageAccess.h"
+#include "vantrope/internal/EventLogAccess.h"
 #include "vantrope/internal/Store.h"
 
 namespace vantrope {
@@ -37,29 +39,14 @@ unsigned EventLog::filterOf(Type type) {
 std::shared_ptr<ChatMessage> ChatRoom::messageOf(const internal::Store::Message &row) {
 	if (const auto alive = mMessages[row.id].lock()) return alive;
 	auto message = std::make_shared<ChatMessage>(shared_from_this(), row.outgoing);
-	message->mRow = row;
-	message->mFrom = historyAddress(row.from);
-	message->mTo = historyAddress(row.to);
-	if (!message->mFrom) message->mFrom = row.outgoing ? mLocal->clone() : mPeer->clone();
-	if (!message->mTo) message->mTo = row.outgoing ? mPeer->clone() : mLocal->clone();
-	if (!row.retracted) {
-		if (auto content = Content::parse(row.contentType, row.body)) {
-			if (content->isMultipart())
-				message->mContents = content->getParts();
-			else
-				message->mContents.push_back(content);
-		}
-	}
-	message->keepTextInContent();
+	auto from = historyAddress(row.from);
+	auto to = historyAddress(row.to);
+	if (!from) from = row.outgoing ? mLocal->clone() : mPeer->clone();
+	if (!to) to = row.outgoing ? mPeer->clone() : mLocal->clone();
+	std::vector<internal::Store::ContentFile> files;
 	const auto core = mCore.lock();
-	if (auto *store = core ? core->store() : nullptr) {
-		for (const auto &file : store->contentFiles(row.id)) {
-			auto part = message->mContents.begin();
-			std::advance(part,
-			             std::min<size_t>(static_cast<size_t>(std::max(0, file.part)), message->mContents.size()));
-			if (part != message->mContents.end()) (*part)->setFilePath(file.path);
-		}
-	}
+	if (auto *store = core ? core->store() : nullptr) files = store->contentFiles(row.id);
+	internal::ChatMessageAccess::restore(*message, row, std::move(from), std::move(to), files);
 	mMessages[row.id] = message;
 	return message;
 }
@@ -74,19 +61,8 @@ std::shared_ptr<Address> ChatRoom::historyAddress(const std::string &text) {
 
 std::shared_ptr<EventLog> ChatRoom::eventOf(const internal::Store::Message &row) {
 	if (const auto alive = mEvents[row.id].lock()) return alive;
-	auto event = std::make_shared<EventLog>();
-	event->mStoreId = row.id;
-	event->mType = static_cast<EventLog::Type>(row.type);
-	event->mTime = static_cast<time_t>(row.time);
-	event->mRoom = weak_from_this();
-	if (event->mType == EventLog::Type::ConferenceChatMessage) {
-		event->mMessage = messageOf(row);
-	} else if (event->mType == EventLog::Type::ConferenceSubjectChanged) {
-		event->mSubject = row.notice;
-	} else {
-		event->mParticipant = Address::create(row.notice);
-		event->mEphemeralLifetime = static_cast<long>(row.ephemeralLifetime);
-	}
+	const bool ofMessage = row.type == static_cast<int>(EventLog::Type::ConferenceChatMessage);
+	auto event = internal::EventLogAccess::restored(row, weak_from_this(), ofMessage ? messageOf(row) : nullptr);
 	mEvents[row.id] = event;
 	return event;
 }
@@ -111,7 +87,7 @@ std::shared_ptr<ChatMessage> ChatRoom::messageOfRow(int64_t id) {
 }
 
 int64_t ChatRoom::storeIdOf(const std::shared_ptr<const EventLog> &event) const {
-	return event && event->getChatRoom().get() == this ? event->mStoreId : 0;
+	return event && event->getChatRoom().get() == this ? internal::EventLogAccess::storeId(*event) : 0;
 }
 
 #define VANTROPE_ROOM_STORE(fallback)                                                                                  \
@@ -223,7 +199,7 @@ void ChatRoom::markAsRead() {
 	if (rows.empty()) return;
 	for (const auto &row : rows) {
 		auto message = messageOf(row);
-		message->mRow.read = true;
+		internal::ChatMessageAccess::markedRead(*message);
 		core->chat().sender().messageRead(message);
 	}
 	core->chat().chatRoomRead(shared_from_this());
@@ -232,18 +208,19 @@ void ChatRoom::markAsRead() {
 
 void ChatRoom::deleteMessage(const std::shared_ptr<ChatMessage> &message) {
 	VANTROPE_ROOM_STORE()
-	if (!message || message->getChatRoom().get() != this || !message->mRow.id) return;
-	store->deleteMessage(message->mRow.id);
-	mEvents.erase(message->mRow.id);
-	mMessages.erase(message->mRow.id);
-	message->mRow.id = 0;
+	const int64_t id = message ? internal::ChatMessageAccess::row(*message).id : 0;
+	if (!id || message->getChatRoom().get() != this) return;
+	store->deleteMessage(id);
+	mEvents.erase(id);
+	mMessages.erase(id);
+	internal::ChatMessageAccess::unstored(*message);
 }
 
 void ChatRoom::deleteHistory() {
 	VANTROPE_ROOM_STORE()
 	store->deleteMessages(mRow.id);
 	for (const auto &[id, weak] : mMessages)
-		if (const auto message = weak.lock()) message->mRow.id = 0;
+		if (const auto message = weak.lock()) internal::ChatMessageAccess::unstored(*message);
 	mMessages.clear();
 	mEvents.clear();
 }

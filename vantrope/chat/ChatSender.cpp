@@ -7,12 +7,12 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/ChatTimers.h"
 #include "vantrope/chat/ChatWire.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/ChatRoomAccess.h"
 #include "vantrope/internal/SipRoute.h"
@@ -29,20 +29,21 @@ bool succeeded(int status) {
 }
 } // namespace
 
-ChatSender::ChatSender(Core &core) : mCore(core) {}
+ChatSender::ChatSender(Core &core, ChatService &chat, AccountRegistry &accounts) :
+    mCore(core), mChat(chat), mAccounts(accounts) {}
 
 void ChatSender::sendInRoom(const std::shared_ptr<ChatRoom> &room, const std::string &contentType,
                             const std::string &body, std::function<void(int)> done) {
-	mCore.chat().requests().request(room, std::move(done),
-	                                [contentType, body](SipServices &services, int id, const SipRoute &route) {
-		                                services.messages().send(id, route, contentType, body);
-	                                });
+	mChat.requests().request(room, std::move(done),
+	                         [contentType, body](SipServices &services, int id, const SipRoute &route) {
+		                         services.messages().send(id, route, contentType, body);
+	                         });
 }
 
 bool ChatSender::usesEnvelope(const std::shared_ptr<ChatRoom> &room) const {
 	// An account may keep to plain messages for peers that take nothing else; rooms of no account do not.
 	if (room->isGroup()) return true;
-	const auto account = mCore.accounts().accountFor(room->getLocalAddress());
+	const auto account = mAccounts.accountFor(room->getLocalAddress());
 	return !account || !account->getParams() || account->getParams()->cpimInBasicChatRoomEnabled();
 }
 
@@ -87,7 +88,7 @@ void ChatSender::sendStored(const std::shared_ptr<ChatMessage> &message) {
 		listener.onChatMessageSending(r, event);
 	});
 	if (first == ChatMessage::State::FileTransferInProgress)
-		mCore.chat().files().uploadNext(message);
+		mChat.files().uploadNext(message);
 	else
 		transmit(message);
 }
@@ -206,7 +207,7 @@ void ChatSender::messageRead(const std::shared_ptr<ChatMessage> &message) {
 	const auto &row = ChatMessageAccess::row(*message);
 	if (row.wantsDisplay && !row.messageId.empty())
 		sendNotification(room, row.messageId, true, message->getFromAddress()->asStringUriOnly());
-	mCore.chat().timers().startEphemeralCountdown(message);
+	mChat.timers().startEphemeralCountdown(message);
 }
 
 } // namespace vantrope::internal

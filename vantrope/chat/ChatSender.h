@@ -12,6 +12,9 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class ChatService;
+
 namespace wire {
 struct Envelope;
 }
@@ -20,7 +23,8 @@ struct Envelope;
 // notifications and composing notices.
 class ChatSender {
 public:
-	explicit ChatSender(Core &core);
+	// Part of `chat`; a room's messages go as its account in `accounts`.
+	ChatSender(Core &core, ChatService &chat, AccountRegistry &accounts);
 
 	// An outgoing message, or the edit of one.
 	void send(const std::shared_ptr<ChatMessage> &message);
@@ -45,6 +49,8 @@ private:
 	void sendEdit(const std::shared_ptr<ChatMessage> &edit);
 
 	Core &mCore;
+	ChatService &mChat;
+	AccountRegistry &mAccounts;
 };
 
 } // namespace vantrope::internal

@@ -16,6 +16,7 @@
 #include "vantrope/chat/GroupChats.h"
 #include "vantrope/chat/RoomAddress.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/ChatRoomAccess.h"
 #include "vantrope/internal/Log.h"
@@ -24,10 +25,11 @@
 
 namespace vantrope::internal {
 
-ChatService::ChatService(Core &core) :
-    mCore(core), mRequests(std::make_unique<RoomRequests>(core)), mSender(std::make_unique<ChatSender>(core)),
-    mReceiver(std::make_unique<ChatReceiver>(core)), mFiles(std::make_unique<ChatFiles>(core)),
-    mTimers(std::make_unique<ChatTimers>(core)), mGroups(std::make_unique<GroupChats>(core)) {}
+ChatService::ChatService(Core &core, AccountRegistry &accounts, MeetingBook &meetings) :
+    mCore(core), mAccounts(accounts), mRequests(std::make_unique<RoomRequests>(core, accounts)),
+    mSender(std::make_unique<ChatSender>(core, *this, accounts)),
+    mReceiver(std::make_unique<ChatReceiver>(core, *this, meetings)), mFiles(std::make_unique<ChatFiles>(core, *this)),
+    mTimers(std::make_unique<ChatTimers>(core, *this)), mGroups(std::make_unique<GroupChats>(core, *this, accounts)) {}
 
 ChatService::~ChatService() = default;
 
@@ -116,7 +118,7 @@ std::shared_ptr<ChatRoom> ChatService::createChatRoom(const std::shared_ptr<cons
 		logWarning("Core: this chat room needs a conference server; it cannot be created");
 		return nullptr;
 	}
-	const auto account = params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
+	const auto account = params->getAccount() ? params->getAccount() : mAccounts.defaultAccount();
 	std::shared_ptr<Address> local;
 	if (account && account->getParams() && account->getParams()->getIdentityAddress())
 		local = bareAddress(account->getParams()->getIdentityAddress());

@@ -13,18 +13,22 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
 class ChatFiles;
 class ChatReceiver;
 class ChatSender;
 class ChatTimers;
 class GroupChats;
+class MeetingBook;
 class RoomRequests;
 
 // The chat rooms of a core, kept in its store, and the parts that send, receive, move files,
-// keep time and follow group rooms for them.
+// keep time and follow group rooms for them. Each part is handed this service, through which it
+// reaches the others, and what it needs of the rest of the core.
 class ChatService {
 public:
-	explicit ChatService(Core &core);
+	// The rooms speak for the accounts of `accounts`; meeting invitations they receive go to `meetings`.
+	ChatService(Core &core, AccountRegistry &accounts, MeetingBook &meetings);
 	~ChatService();
 
 	// Reads the stored rooms; a message in flight when the program stopped never got its answer.
@@ -60,6 +64,7 @@ public:
 
 private:
 	Core &mCore;
+	AccountRegistry &mAccounts;
 	std::list<std::shared_ptr<ChatRoom>> mRooms;
 	std::unique_ptr<RoomRequests> mRequests;
 	std::unique_ptr<ChatSender> mSender;

@@ -13,7 +13,7 @@
 
 namespace vantrope::internal {
 
-ChatTimers::ChatTimers(Core &core) : mCore(core) {}
+ChatTimers::ChatTimers(Core &core, ChatService &chat) : mCore(core), mChat(chat) {}
 
 void ChatTimers::tick() {
 	if (!running()) return;
@@ -23,8 +23,8 @@ void ChatTimers::tick() {
 	if (mComposing) {
 		const int idle = mCore.getConfig()->getInt("misc", "composing_idle_timeout", Core::kComposingIdle);
 		bool composing = false;
-		for (const auto &room : mCore.chat().rooms()) {
-			if (ChatRoomAccess::typingWentIdle(*room, now, idle)) mCore.chat().sender().sendComposing(room, false);
+		for (const auto &room : mChat.rooms()) {
+			if (ChatRoomAccess::typingWentIdle(*room, now, idle)) mChat.sender().sendComposing(room, false);
 			ChatRoomAccess::expireRemoteComposing(*room, now);
 			composing = composing || ChatRoomAccess::composing(*room);
 		}
@@ -56,7 +56,7 @@ void ChatTimers::expireEphemeral(time_t now) {
 	auto *store = mCore.store();
 	if (!store) return;
 	for (const auto &row : store->ephemeralDue(now)) {
-		const auto room = mCore.chat().roomOfRow(row.room);
+		const auto room = mChat.roomOfRow(row.room);
 		if (!room) {
 			store->deleteMessage(row.id);
 			continue;

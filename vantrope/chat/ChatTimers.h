@@ -11,10 +11,13 @@ class Core;
 
 namespace vantrope::internal {
 
+class ChatService;
+
 // The clocks of chat: composing notices that run out, and ephemeral messages that go.
 class ChatTimers {
 public:
-	explicit ChatTimers(Core &core);
+	// Part of `chat`, whose rooms it looks after.
+	ChatTimers(Core &core, ChatService &chat);
 
 	// From iterate(): does its work once a second while running().
 	void tick();
@@ -30,6 +33,7 @@ private:
 	void expireEphemeral(time_t now);
 
 	Core &mCore;
+	ChatService &mChat;
 	time_t mLastTick = 0;
 	// Until a look at the rooms finds nobody typing.
 	bool mComposing = false;

@@ -9,10 +9,10 @@
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Core.h"
 #include "vantrope/CoreListener.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/chat/RoomAddress.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/ChatRoomAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
@@ -41,11 +41,12 @@ Store::Room groupRow(const Address &local, const Address &peer, const std::strin
 }
 } // namespace
 
-GroupChats::GroupChats(Core &core) : mCore(core), mSubscriber(core, &SipServices::conferenceSubscriptions) {}
+GroupChats::GroupChats(Core &core, ChatService &chat, AccountRegistry &accounts) :
+    mCore(core), mChat(chat), mAccounts(accounts), mSubscriber(core, &SipServices::conferenceSubscriptions) {}
 
 std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const ConferenceParams> &params,
                                              const std::list<std::shared_ptr<Address>> &participants) {
-	const auto account = params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
+	const auto account = params->getAccount() ? params->getAccount() : mAccounts.defaultAccount();
 	const auto accountParams = account ? account->getParams() : nullptr;
 	const auto factory = accountParams ? bareAddress(accountParams->getConferenceFactoryAddress()) : nullptr;
 	if (!factory || !accountParams->getIdentityAddress()) {
@@ -67,18 +68,18 @@ std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const Confere
 	const auto row = groupRow(*local, *factory, params->getSubject(), true);
 	auto room = std::make_shared<ChatRoom>(mCore.shared_from_this(), row, local, factory);
 	ChatRoomAccess::enterState(*room, ChatRoom::State::CreationPending);
-	mCore.chat().requests().inviteFocus(
+	mChat.requests().inviteFocus(
 	    room, factory->asStringUriOnly(), params->getSubject(), members,
 	    [this, room](int status, const std::string &conference) {
 		    auto address = requestSucceeded(status) ? bareAddress(Address::create(conference)) : nullptr;
 		    if (!address) {
 			    logWarning("Core: the conference factory did not create the room: " + std::to_string(status));
 			    ChatRoomAccess::enterState(*room, ChatRoom::State::CreationFailed);
-			    mCore.chat().tellState(room);
+			    mChat.tellState(room);
 			    return;
 		    }
 		    ChatRoomAccess::createdAt(*room, address);
-		    mCore.chat().addRoom(room);
+		    mChat.addRoom(room);
 		    // Created comes with the focus's first state, which names the members.
 		    subscribe(room);
 	    });
@@ -91,7 +92,7 @@ std::shared_ptr<ChatRoom> GroupChats::addRoom(const std::shared_ptr<Address> &lo
 	auto row = groupRow(*local, *peer, subject, admin);
 	if (auto *store = mCore.store()) row.id = store->insertRoom(row);
 	auto room = std::make_shared<ChatRoom>(mCore.shared_from_this(), row, local, peer);
-	mCore.chat().addRoom(room);
+	mChat.addRoom(room);
 	ChatRoomAccess::enterState(*room, ChatRoom::State::CreationPending);
 	return room;
 }
@@ -100,7 +101,7 @@ void GroupChats::onInvitedByFocus(const MessageEvents::Invitation &invitation) {
 	const auto local = bareAddress(Address::create(invitation.to));
 	const auto conference = bareAddress(Address::create(invitation.conference));
 	if (!local || !conference) return;
-	for (const auto &room : mCore.chat().rooms()) {
+	for (const auto &room : mChat.rooms()) {
 		if (!room->isGroup() || !room->getLocalAddress()->weakEqual(local) ||
 		    !room->getPeerAddress()->weakEqual(conference))
 			continue;
@@ -119,12 +120,10 @@ void GroupChats::subscribe(const std::shared_ptr<ChatRoom> &room) {
 	const int key = mNextSubscription++;
 	ChatRoomAccess::followConference(*room, key);
 	mSubscriptions[key] = room;
-	auto &accounts = mCore.accounts();
 	const auto route =
-	    accounts.routeFor(accounts.accountFor(room->getLocalAddress()), room->getPeerAddress()->asString());
-	mSubscriber.subscribe(key, route, kConferenceExpires, [key](Core &core, const std::string &body) {
-		core.chat().groups().onConferenceNotify(key, body);
-	});
+	    mAccounts.routeFor(mAccounts.accountFor(room->getLocalAddress()), room->getPeerAddress()->asString());
+	mSubscriber.subscribe(key, route, kConferenceExpires,
+	                      [this, key](const std::string &body) { onConferenceNotify(key, body); });
 }
 
 void GroupChats::unsubscribe(ChatRoom &room) {

@@ -17,11 +17,15 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class ChatService;
+
 // Group rooms of a core: created at the account's conference factory, joined when a focus
 // invites us, and followed through the focus's conference state (RFC 4575).
 class GroupChats {
 public:
-	explicit GroupChats(Core &core);
+	// Part of `chat`; a room follows its focus as its account in `accounts`.
+	GroupChats(Core &core, ChatService &chat, AccountRegistry &accounts);
 
 	std::shared_ptr<ChatRoom> create(const std::shared_ptr<const ConferenceParams> &params,
 	                                 const std::list<std::shared_ptr<Address>> &participants);
@@ -36,6 +40,8 @@ private:
 	void onConferenceNotify(int key, const std::string &body);
 
 	Core &mCore;
+	ChatService &mChat;
+	AccountRegistry &mAccounts;
 	CoreSubscriber mSubscriber;
 	std::map<int, std::weak_ptr<ChatRoom>> mSubscriptions;
 	int mNextSubscription = 1;

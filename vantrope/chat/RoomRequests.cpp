@@ -3,13 +3,13 @@
 #include "vantrope/Address.h"
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Core.h"
-#include "vantrope/account/AccountService.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 
 namespace vantrope::internal {
 
-RoomRequests::RoomRequests(Core &core) : mCore(core) {}
+RoomRequests::RoomRequests(Core &core, AccountRegistry &accounts) : mCore(core), mAccounts(accounts) {}
 
 void RoomRequests::request(const std::shared_ptr<ChatRoom> &room, std::function<void(int)> done,
                            std::function<void(SipServices &, int, const SipRoute &)> send) {
@@ -19,9 +19,8 @@ void RoomRequests::request(const std::shared_ptr<ChatRoom> &room, std::function<
 	}
 	const int id = mNextId++;
 	mInFlight[id] = std::move(done);
-	auto &accounts = mCore.accounts();
 	const auto route =
-	    accounts.routeFor(accounts.accountFor(room->getLocalAddress()), room->getPeerAddress()->asString());
+	    mAccounts.routeFor(mAccounts.accountFor(room->getLocalAddress()), room->getPeerAddress()->asString());
 	mCore.runInNetwork([id, route, send = std::move(send)](SipServices &services) { send(services, id, route); });
 }
 
@@ -41,8 +40,7 @@ void RoomRequests::inviteFocus(const std::shared_ptr<ChatRoom> &room, const std:
 	}
 	const int id = mNextId++;
 	mFocusInvites[id] = std::move(done);
-	auto &accounts = mCore.accounts();
-	const auto route = accounts.routeFor(accounts.accountFor(room->getLocalAddress()), target);
+	const auto route = mAccounts.routeFor(mAccounts.accountFor(room->getLocalAddress()), target);
 	mCore.runInNetwork(
 	    [id, route, subject, members](SipServices &services) { services.focus().invite(id, route, subject, members); });
 }

@@ -13,6 +13,7 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
 class SipServices;
 struct SipRoute;
 
@@ -20,7 +21,8 @@ struct SipRoute;
 // network thread answers with, and its callback runs once with the status.
 class RoomRequests {
 public:
-	explicit RoomRequests(Core &core);
+	// Each request goes as the account of `accounts` whose identity is the room's local address.
+	RoomRequests(Core &core, AccountRegistry &accounts);
 
 	// A request made in the network thread by `send` with its id and route; `done` gets the final
 	// SIP status, -1 when nothing went.
@@ -40,6 +42,7 @@ public:
 
 private:
 	Core &mCore;
+	AccountRegistry &mAccounts;
 	std::map<int, std::function<void(int)>> mInFlight;
 	std::map<int, std::function<void(int, const std::string &)>> mFocusInvites;
 	int mNextId = 1;

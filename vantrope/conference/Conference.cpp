@@ -19,11 +19,16 @@
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ConferenceService.h"
 #include "vantrope/internal/CallAccess.h"
+#include "vantrope/internal/ParticipantAccess.h"
+#include "vantrope/internal/ParticipantDeviceAccess.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/SpeakerSelection.h"
 #include "vantrope/video/SharedScreenCapture.h"
 
 namespace vantrope {
+
+using internal::ParticipantAccess;
+using internal::ParticipantDeviceAccess;
 
 namespace {
 std::string nameOf(const std::shared_ptr<const Address> &address) {
@@ -155,8 +160,8 @@ Conference::Conference(const std::shared_ptr<Core> &core, int id, std::shared_pt
     mId(id), mParams(std::move(params)), mMe(std::move(me)), mState(State::Created), mIn(true) {
 	mMyDevice = std::make_shared<ParticipantDevice>(mMe ? mMe->getAddress() : nullptr,
 	                                                nameOf(mMe ? mMe->getAddress() : nullptr));
-	if (mMe) mMe->mDevices = {mMyDevice};
-	mMyDevice->mParticipant = mMe;
+	if (mMe) ParticipantAccess::setDevices(*mMe, {mMyDevice});
+	ParticipantDeviceAccess::belongTo(*mMyDevice, mMe);
 }
 
 Conference::~Conference() = default;
@@ -190,7 +195,7 @@ std::list<std::shared_ptr<Participant>> Conference::getParticipantList() const {
 std::list<std::shared_ptr<ParticipantDevice>> Conference::getParticipantDeviceList() const {
 	std::list<std::shared_ptr<ParticipantDevice>> devices;
 	for (const auto &member : mMembers)
-		for (const auto &device : member.participant->mDevices)
+		for (const auto &device : ParticipantAccess::devices(*member.participant))
 			devices.push_back(device);
 	if (mIn && mMyDevice) devices.push_back(mMyDevice);
 	return devices;
@@ -220,15 +225,16 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	member.call = call;
 	member.participant = std::make_shared<Participant>(call->getRemoteAddress(), false, Participant::Role::Speaker);
 	member.device = std::make_shared<ParticipantDevice>(call->getRemoteAddress(), nameOf(call->getRemoteAddress()));
-	member.participant->mDevices = {member.device};
-	member.device->mParticipant = member.participant;
+	ParticipantAccess::setDevices(*member.participant, {member.device});
+	ParticipantDeviceAccess::belongTo(*member.device, member.participant);
 	// Each call is protected, or not, on its own: point to point at best.
 	const auto current = call->getCurrentParams();
 	const bool encrypted = current && current->getMediaEncryption() != MediaEncryption::None;
-	member.participant->mSecurity = member.device->mSecurity =
-	    encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
-	member.device->mVideoDirection = deviceVideo(*call);
-	member.device->mMuted = peerMuted(*call);
+	const auto security = encrypted ? vantrope::SecurityLevel::PointToPointEncrypted : vantrope::SecurityLevel::None;
+	ParticipantAccess::setSecurityLevel(*member.participant, security);
+	ParticipantDeviceAccess::setSecurityLevel(*member.device, security);
+	ParticipantDeviceAccess::setVideo(*member.device, deviceVideo(*call), 0);
+	ParticipantDeviceAccess::startAs(*member.device, ParticipantDevice::State::Present, peerMuted(*call));
 	// A share under way reaches the call once its renewal below has settled.
 	member.sharePending = mScreenSharing;
 	mMembers.push_back(member);
@@ -237,9 +243,8 @@ int Conference::addParticipant(const std::shared_ptr<Call> &call) {
 	if (mVideoSource) internal::CallAccess::useVideoSource(*call, mVideoSource);
 	const int id = mId;
 	const int callId = internal::CallAccess::id(*call);
-	core->runInNetwork([id, callId, video = member.device->mVideo](internal::SipServices &services) {
-		services.conferences().add(id, callId, video);
-	});
+	core->runInNetwork([id, callId, video = ParticipantDeviceAccess::videoTarget(*member.device)](
+	                       internal::SipServices &services) { services.conferences().add(id, callId, video); });
 	tell([member](const std::shared_ptr<Conference> &conference) {
 		conference->mListeners.notify([&](ConferenceListener &listener) {
 			listener.onParticipantAdded(conference, member.participant);
@@ -288,7 +293,7 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
 	// What the server names the conference.
 	if (mParams && !mParams->getSubject().empty()) callParams->addCustomHeader("Subject", mParams->getSubject());
-	mFocusCall = core->calls().invite(mFactory, callParams, recipients);
+	mFocusCall = core->conferences().callFactory(mFactory, callParams, recipients);
 	if (!mFocusCall) return -1;
 	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());
 	return 0;
@@ -318,12 +323,12 @@ int Conference::removeParticipant(const std::shared_ptr<Call> &wanted) {
 }
 
 void Conference::setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin) {
-	if (!participant || participant->mAdmin == admin) return;
+	if (!participant || participant->isAdmin() == admin) return;
 	const bool ours = participant == mMe || std::any_of(mMembers.begin(), mMembers.end(), [&](const Member &member) {
 		                  return member.participant == participant;
 	                  });
 	if (!ours) return;
-	participant->mAdmin = admin;
+	ParticipantAccess::setAdmin(*participant, admin);
 	tell([participant](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantAdminStatusChanged(self, participant); });
@@ -347,7 +352,7 @@ int Conference::enter() {
 	if (mFocusCall && mFocusCall->getState() == Call::State::Paused) mFocusCall->resume();
 	openLocal();
 	tell([](const std::shared_ptr<Conference> &self) {
-		self->mMyDevice->setState(ParticipantDevice::State::Present);
+		ParticipantDeviceAccess::changeState(*self->mMyDevice, ParticipantDevice::State::Present);
 		self->mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantDeviceAdded(self, self->mMyDevice); });
 	});
@@ -369,7 +374,7 @@ int Conference::leave() {
 		core->runInNetwork([id](internal::SipServices &services) { services.conferences().leave(id); });
 	}
 	tell([](const std::shared_ptr<Conference> &self) {
-		self->mMyDevice->setState(ParticipantDevice::State::Left);
+		ParticipantDeviceAccess::changeState(*self->mMyDevice, ParticipantDevice::State::Left);
 		self->mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantDeviceRemoved(self, self->mMyDevice); });
 	});
@@ -388,7 +393,7 @@ void Conference::setMicrophoneMuted(bool muted) {
 		    [id, muted](internal::SipServices &services) { services.conferences().setMicrophoneMuted(id, muted); });
 	}
 	tell([muted](const std::shared_ptr<Conference> &self) {
-		if (!self->mMyDevice->setMuted(muted)) return;
+		if (!ParticipantDeviceAccess::changeMuted(*self->mMyDevice, muted)) return;
 		self->mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantDeviceIsMuted(self, self->mMyDevice, muted); });
 	});
@@ -406,7 +411,7 @@ int Conference::enableScreenSharing(bool enabled) {
 
 void Conference::announceSharing(bool enabled) {
 	tell([enabled](const std::shared_ptr<Conference> &self) {
-		if (!self->mMyDevice->setScreenSharing(enabled)) return;
+		if (!ParticipantDeviceAccess::changeScreenSharing(*self->mMyDevice, enabled)) return;
 		self->mListeners.notify([&](ConferenceListener &listener) {
 			listener.onParticipantDeviceScreenSharingChanged(self, self->mMyDevice, enabled);
 		});
@@ -432,7 +437,7 @@ std::shared_ptr<ParticipantDevice> Conference::getScreenSharingParticipantDevice
 
 void Conference::followPeerSharing(const Member &member, bool sharing) {
 	const auto &device = member.device;
-	if (!device->setScreenSharing(sharing)) return;
+	if (!ParticipantDeviceAccess::changeScreenSharing(*device, sharing)) return;
 	std::erase(mSharingDevices, device);
 	if (sharing) mSharingDevices.push_back(device);
 	const auto self = shared_from_this();
@@ -493,7 +498,7 @@ void Conference::openLocal() {
 	const auto core = mCore.lock();
 	// A server mixes its own conference: our side is the call's.
 	if (!core || mRemote) return;
-	const auto media = core->calls().media(*internal::ConferenceService::localParams(mInputDevice, mOutputDevice));
+	const auto media = core->conferences().localMedia(mInputDevice, mOutputDevice);
 	const int id = mId;
 	core->runInNetwork([id, media](internal::SipServices &services) { services.conferences().enter(id, media); });
 }
@@ -526,12 +531,13 @@ void Conference::onCallStateChanged(const std::shared_ptr<Call> &call) {
 	const auto self = shared_from_this();
 	const auto &device = found->device;
 	const auto state = call->getState();
-	if (state == Call::State::PausedByRemote && device->setState(ParticipantDevice::State::OnHold))
+	if (state == Call::State::PausedByRemote &&
+	    ParticipantDeviceAccess::changeState(*device, ParticipantDevice::State::OnHold))
 		mListeners.notify([&](ConferenceListener &listener) {
 			listener.onParticipantDeviceStateChanged(self, device, ParticipantDevice::State::OnHold);
 		});
 	else if (state == Call::State::StreamsRunning && device->getState() == ParticipantDevice::State::OnHold &&
-	         device->setState(ParticipantDevice::State::Present))
+	         ParticipantDeviceAccess::changeState(*device, ParticipantDevice::State::Present))
 		mListeners.notify([&](ConferenceListener &listener) {
 			listener.onParticipantDeviceStateChanged(self, device, ParticipantDevice::State::Present);
 		});
@@ -564,15 +570,8 @@ void Conference::followMyVideo() {
 }
 
 void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, MediaDirection video) {
-	if (video == device->mVideoDirection) return;
+	if (!ParticipantDeviceAccess::changeVideo(*device, video)) return;
 	const auto self = shared_from_this();
-	const bool wasAvailable = device->getStreamAvailability(StreamType::Video);
-	device->mVideoDirection = video;
-	device->mListeners.notify([&](ParticipantDeviceListener &listener) {
-		listener.onStreamCapabilityChanged(device, video, StreamType::Video);
-		if (wasAvailable != device->getStreamAvailability(StreamType::Video))
-			listener.onStreamAvailabilityChanged(device, !wasAvailable, StreamType::Video);
-	});
 	mListeners.notify([&](ConferenceListener &listener) {
 		listener.onParticipantDeviceMediaCapabilityChanged(self, device);
 		listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
@@ -580,7 +579,7 @@ void Conference::followVideo(const std::shared_ptr<ParticipantDevice> &device, M
 }
 
 void Conference::followMuted(const std::shared_ptr<ParticipantDevice> &device, bool muted) {
-	if (!device->setMuted(muted)) return;
+	if (!ParticipantDeviceAccess::changeMuted(*device, muted)) return;
 	const auto self = shared_from_this();
 	mListeners.notify([&](ConferenceListener &listener) { listener.onParticipantDeviceIsMuted(self, device, muted); });
 }
@@ -598,12 +597,13 @@ void Conference::showSentDevice() {
 	int sending = 0;
 	bool marks = false;
 	for (const auto &member : mMembers)
-		for (const auto &device : member.participant->mDevices) {
-			marks = marks || device->mVideoSource != 0;
+		for (const auto &device : ParticipantAccess::devices(*member.participant)) {
+			const uint32_t source = ParticipantDeviceAccess::videoSource(*device);
+			marks = marks || source != 0;
 			if (!sendsVideo(*device)) continue;
 			++sending;
 			only = device;
-			if (mSentSource && device->mVideoSource == mSentSource) named = device;
+			if (mSentSource && source == mSentSource) named = device;
 		}
 	// A server that marks its pictures is believed, and nothing is shown before its first marked
 	// picture; one that does not sends the one video there is.
@@ -611,21 +611,19 @@ void Conference::showSentDevice() {
 	if (shown == mShown) return;
 	const auto previous = mShown;
 	mShown = shown;
-	if (previous) previous->mVideoShown = false;
-	if (shown) shown->mVideoShown = true;
-	core->runInSession(internal::CallAccess::id(*mFocusCall),
-	                   [video = shown ? shown->mVideo : nullptr, source = named ? mSentSource : 0](
-	                       internal::CallSession &session) { session.showAtDevice(video, source); });
+	if (previous) ParticipantDeviceAccess::show(*previous, false);
+	if (shown) ParticipantDeviceAccess::show(*shown, true);
+	core->runInSession(
+	    internal::CallAccess::id(*mFocusCall),
+	    [video = shown ? ParticipantDeviceAccess::videoTarget(*shown) : nullptr,
+	     source = named ? mSentSource : 0](internal::CallSession &session) { session.showAtDevice(video, source); });
 	const bool speaks = shown && shown != mActiveSpeaker;
 	if (speaks) mActiveSpeaker = shown;
 	// After the devices' own announcements, which may still be on their way.
 	tell([previous, shown, speaks](const std::shared_ptr<Conference> &self) {
 		for (const auto &device : {previous, shown}) {
 			if (!device) continue;
-			const bool available = device->getStreamAvailability(StreamType::Video);
-			device->mListeners.notify([&](ParticipantDeviceListener &listener) {
-				listener.onStreamAvailabilityChanged(device, available, StreamType::Video);
-			});
+			ParticipantDeviceAccess::tellVideoAvailability(*device);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				listener.onParticipantDeviceMediaAvailabilityChanged(self, device);
 			});
@@ -642,7 +640,7 @@ void Conference::onSpeakers(const std::vector<int> &speaking, int activeSpeaker)
 	const auto update = [&](const std::shared_ptr<ParticipantDevice> &device, int key) {
 		if (key == activeSpeaker) active = device;
 		const bool speaks = std::find(speaking.begin(), speaking.end(), key) != speaking.end();
-		if (!device->setSpeaking(speaks)) return;
+		if (!ParticipantDeviceAccess::changeSpeaking(*device, speaks)) return;
 		mListeners.notify(
 		    [&](ConferenceListener &listener) { listener.onParticipantDeviceIsSpeakingChanged(self, device, speaks); });
 	};
@@ -661,7 +659,7 @@ void Conference::dropMember(std::vector<Member>::iterator found, Afterwards afte
 	mMembers.erase(found);
 	// Its device keeps the flag: whoever hears of its removal learns that a share ended with it.
 	std::erase(mSharingDevices, member.device);
-	const auto devices = member.participant->mDevices;
+	const auto devices = ParticipantAccess::devices(*member.participant);
 	if (std::find(devices.begin(), devices.end(), mActiveSpeaker) != devices.end()) mActiveSpeaker = nullptr;
 	if (member.call) {
 		internal::CallAccess::leaveConference(*member.call);
@@ -672,7 +670,7 @@ void Conference::dropMember(std::vector<Member>::iterator found, Afterwards afte
 	}
 	tell([member, devices](const std::shared_ptr<Conference> &self) {
 		for (const auto &device : devices)
-			device->setState(ParticipantDevice::State::Left);
+			ParticipantDeviceAccess::changeState(*device, ParticipantDevice::State::Left);
 		self->mListeners.notify([&](ConferenceListener &listener) {
 			for (const auto &device : devices)
 				listener.onParticipantDeviceRemoved(self, device);
@@ -789,8 +787,8 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		});
 	} else {
 		participant = found->participant;
-		if (participant->mAdmin != user.admin) {
-			participant->mAdmin = user.admin;
+		if (participant->isAdmin() != user.admin) {
+			ParticipantAccess::setAdmin(*participant, user.admin);
 			announcements.push_back([participant](const std::shared_ptr<Conference> &self) {
 				self->mListeners.notify(
 				    [&](ConferenceListener &listener) { listener.onParticipantAdminStatusChanged(self, participant); });
@@ -805,21 +803,20 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		// Devices differ by their parameters too (a GRUU each); one named twice is one device.
 		const auto same = [&](const auto &device) { return device->getAddress()->equal(where); };
 		if (std::any_of(devices.begin(), devices.end(), same)) continue;
-		const auto known = std::find_if(participant->mDevices.begin(), participant->mDevices.end(), same);
+		const auto &held = ParticipantAccess::devices(*participant);
+		const auto known = std::find_if(held.begin(), held.end(), same);
 		const auto state = deviceState(endpoint.status);
 		const auto video = videoOf(endpoint);
-		if (known == participant->mDevices.end()) {
+		if (known == held.end()) {
 			const std::string name = !endpoint.displayName.empty() ? endpoint.displayName
 			                         : !user.displayName.empty()   ? user.displayName
 			                                                       : nameOf(address);
 			auto device = std::make_shared<ParticipantDevice>(where, name);
-			device->mParticipant = participant;
-			device->mState = state;
-			device->mVideoDirection = video;
-			device->mVideoSource = videoSourceOf(endpoint);
-			device->mMuted = mutedOf(endpoint);
+			ParticipantDeviceAccess::belongTo(*device, participant);
+			ParticipantDeviceAccess::startAs(*device, state, mutedOf(endpoint));
+			ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
 			// The server sends one device's pictures: which one is told apart.
-			device->mVideoShown = false;
+			ParticipantDeviceAccess::show(*device, false);
 			devices.push_back(device);
 			announcements.push_back([device](const std::shared_ptr<Conference> &self) {
 				self->mListeners.notify(
@@ -829,13 +826,12 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		}
 		auto device = *known;
 		devices.push_back(device);
-		const bool videoChanged = device->mVideoDirection != video;
-		device->mVideoDirection = video;
-		device->mVideoSource = videoSourceOf(endpoint);
+		const bool videoChanged = device->getStreamCapability(StreamType::Video) != video;
+		ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
 		const bool muted = mutedOf(endpoint);
 		announcements.push_back([device, state, videoChanged, muted](const std::shared_ptr<Conference> &self) {
-			const bool stateChanged = device->setState(state);
-			const bool mutedChanged = device->setMuted(muted);
+			const bool stateChanged = ParticipantDeviceAccess::changeState(*device, state);
+			const bool mutedChanged = ParticipantDeviceAccess::changeMuted(*device, muted);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
 				if (mutedChanged) listener.onParticipantDeviceIsMuted(self, device, muted);
@@ -846,16 +842,16 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			});
 		});
 	}
-	for (const auto &device : participant->mDevices) {
+	for (const auto &device : ParticipantAccess::devices(*participant)) {
 		if (std::find(devices.begin(), devices.end(), device) != devices.end()) continue;
 		if (mActiveSpeaker == device) mActiveSpeaker = nullptr;
 		announcements.push_back([device](const std::shared_ptr<Conference> &self) {
-			device->setState(ParticipantDevice::State::Left);
+			ParticipantDeviceAccess::changeState(*device, ParticipantDevice::State::Left);
 			self->mListeners.notify(
 			    [&](ConferenceListener &listener) { listener.onParticipantDeviceRemoved(self, device); });
 		});
 	}
-	participant->mDevices = devices;
+	ParticipantAccess::setDevices(*participant, devices);
 	for (auto &announcement : announcements)
 		tell(std::move(announcement));
 }

@@ -9,11 +9,11 @@
 #include "vantrope/ConferenceParams.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/conference/ICalendar.h"
 #include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/EventQueue.h"
+#include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/internal/WallClock.h"
 
@@ -89,7 +89,7 @@ void ConferenceScheduler::request(bool cancel) {
 		setState(State::Error);
 		return;
 	}
-	const auto route = core->accounts().routeFor(mAccount, factory->asStringUriOnly());
+	const auto route = core->routeFor(mAccount, factory->asStringUriOnly());
 	const std::string body = internal::iCalendarOf(
 	    *mPending, cancel ? internal::ICalendarMethod::Cancel : internal::ICalendarMethod::Request,
 	    internal::wallClockNow());

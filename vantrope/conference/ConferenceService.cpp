@@ -14,6 +14,8 @@
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallService.h"
 #include "vantrope/chat/ConferenceWire.h"
+#include "vantrope/conference/MeetingBook.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/ConferenceAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipRoute.h"
@@ -25,8 +27,11 @@ namespace {
 constexpr uint32_t kFocusExpires = 600;
 } // namespace
 
-ConferenceService::ConferenceService(Core &core) :
-    mCore(core), mFocusSubscriber(core, &SipServices::focusSubscriptions) {}
+ConferenceService::ConferenceService(Core &core, AccountRegistry &accounts, MeetingBook &meetings, CallService &calls) :
+    mCore(core), mAccounts(accounts), mMeetings(meetings), mCalls(calls),
+    mFocusSubscriber(core, &SipServices::focusSubscriptions) {
+	mCalls.onFocusReached([this](const std::shared_ptr<Call> &call, const std::string &uri) { joinFocus(call, uri); });
+}
 
 ConferenceService::~ConferenceService() = default;
 
@@ -34,12 +39,12 @@ std::shared_ptr<ConferenceParams> ConferenceService::createParams(const std::sha
 	if (conference && conference->getCurrentParams())
 		return std::make_shared<ConferenceParams>(*conference->getCurrentParams());
 	auto params = std::make_shared<ConferenceParams>();
-	params->setAccount(mCore.getDefaultAccount());
+	params->setAccount(mAccounts.defaultAccount());
 	return params;
 }
 
 std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<const ConferenceParams> &params) {
-	const auto account = params && params->getAccount() ? params->getAccount() : mCore.getDefaultAccount();
+	const auto account = params && params->getAccount() ? params->getAccount() : mAccounts.defaultAccount();
 	// A chat room kept on a server cannot be reached from here.
 	if (params && params->getChatParams() &&
 	    params->getChatParams()->getBackend() == ChatParams::Backend::ServerBased) {
@@ -57,7 +62,7 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	current->enableChat(false);
 	current->setSecurityLevel(Conference::SecurityLevel::None);
 	current->setAccount(account);
-	auto me = Address::create(mCore.routeFor(account, "").fromUri);
+	auto me = Address::create(mAccounts.routeFor(account, "").fromUri);
 	if (me && account && account->getParams() && account->getParams()->getIdentityAddress())
 		me = account->getParams()->getIdentityAddress()->clone();
 	const int id = mNextId++;
@@ -67,7 +72,7 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	if (factory) {
 		ConferenceAccess::createAt(*conference, factory);
 	} else {
-		const auto local = mCore.calls().media(*localParams(nullptr, nullptr));
+		const auto local = localMedia(nullptr, nullptr);
 		mCore.runInNetwork([id, local](SipServices &services) { services.conferences().open(id, local); });
 	}
 	ConferenceAccess::announceCreated(*conference);
@@ -83,6 +88,17 @@ std::shared_ptr<CallParams> ConferenceService::localParams(const std::shared_ptr
 	params->enableCamera(true);
 	params->setVideoDirection(MediaDirection::SendRecv);
 	return params;
+}
+
+CallMedia ConferenceService::localMedia(const std::shared_ptr<AudioDevice> &input,
+                                        const std::shared_ptr<AudioDevice> &output) {
+	return mCalls.media(*localParams(input, output));
+}
+
+std::shared_ptr<Call> ConferenceService::callFactory(const std::shared_ptr<const Address> &factory,
+                                                     const std::shared_ptr<const CallParams> &params,
+                                                     const std::vector<std::string> &recipients) {
+	return mCalls.invite(factory, params, recipients);
 }
 
 std::list<std::shared_ptr<Conference>> ConferenceService::list() const {
@@ -101,7 +117,7 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 	auto address = Address::create(uri);
 	if (!call || !address || mCore.getGlobalState() != GlobalState::On) return nullptr;
 	const auto local = call->getCallLog() ? call->getCallLog()->getLocalAddress() : nullptr;
-	const auto account = mCore.accountFor(local);
+	const auto account = mAccounts.accountFor(local);
 	// Our call to a factory: the conference it created is the one the server now tells of.
 	auto conference = call->getConference();
 	if (conference) {
@@ -117,7 +133,7 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 	// Each call to the server is protected, or not, on its own.
 	params->setSecurityLevel(Conference::SecurityLevel::None);
 	// A meeting we know of names it until the server does.
-	if (const auto meeting = mCore.findConferenceInformationFromUri(address)) params->setSubject(meeting->getSubject());
+	if (const auto meeting = mMeetings.find(address)) params->setSubject(meeting->getSubject());
 	const int id = mNextId++;
 	conference = std::make_shared<Conference>(
 	    mCore.shared_from_this(), id, params,
@@ -132,9 +148,8 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 void ConferenceService::follow(int id, const std::shared_ptr<Account> &account, const Call &call,
                                const Address &address) {
 	mFollowed.insert(id);
-	mFocusSubscriber.subscribe(
-	    id, mCore.routeFor(account, address.asStringUriOnly()), kFocusExpires,
-	    [id](Core &core, const std::string &body) { core.conferences().onFocusNotify(id, body); });
+	mFocusSubscriber.subscribe(id, mAccounts.routeFor(account, address.asStringUriOnly()), kFocusExpires,
+	                           [this, id](const std::string &body) { onFocusNotify(id, body); });
 	logMessage("Core: call " + call.getCallId() + " is in the conference of " + address.asStringUriOnly());
 }
 

@@ -22,11 +22,17 @@ class Core;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class CallService;
+class MeetingBook;
+struct CallMedia;
+
 // The conferences of a core: local ones made here and mixed in the network thread, and those of
 // servers that its calls reach, followed through the server's conference state (RFC 4575).
 class ConferenceService {
 public:
-	explicit ConferenceService(Core &core);
+	// Made after `calls`, whose calls that reach a server's focus it takes in.
+	ConferenceService(Core &core, AccountRegistry &accounts, MeetingBook &meetings, CallService &calls);
 	~ConferenceService();
 
 	// A copy of the conference's current parameters, or new ones on the default account.
@@ -37,6 +43,12 @@ public:
 	// What the local user takes part with: these sound devices (null: the core's) and the core's camera.
 	static std::shared_ptr<CallParams> localParams(const std::shared_ptr<AudioDevice> &input,
 	                                               const std::shared_ptr<AudioDevice> &output);
+	// The media of the local user in a conference mixed here, from localParams.
+	CallMedia localMedia(const std::shared_ptr<AudioDevice> &input, const std::shared_ptr<AudioDevice> &output);
+	// The call to a conference factory that creates the conference and calls `recipients`.
+	std::shared_ptr<Call> callFactory(const std::shared_ptr<const Address> &factory,
+	                                  const std::shared_ptr<const CallParams> &params,
+	                                  const std::vector<std::string> &recipients);
 	// Who speaks in conference `id` now, by call id, and who has the floor: its devices are told.
 	void onSpeakers(int id, const std::vector<int> &speaking, int activeSpeaker);
 	// `call` reached the focus of a server's conference at `uri`: the call is in it, and its
@@ -54,6 +66,9 @@ private:
 	void onFocusNotify(int id, const std::string &body);
 
 	Core &mCore;
+	AccountRegistry &mAccounts;
+	MeetingBook &mMeetings;
+	CallService &mCalls;
 	CoreSubscriber mFocusSubscriber;
 	std::set<int> mFollowed;
 	std::map<int, std::shared_ptr<Conference>> mConferences;

@@ -15,7 +15,7 @@ std::shared_ptr<ConferenceParams> Core::createConferenceParams(const std::shared
 }
 
 std::shared_ptr<Conference> Core::createConferenceWithParams(const std::shared_ptr<const ConferenceParams> &params) {
-	return conferences().create(params);
+	return mConferenceService->create(params);
 }
 
 std::list<std::shared_ptr<Conference>> Core::getConferences() const {

@@ -22,6 +22,7 @@ public:
 	explicit MeetingBook(Core &core) : mCore(core) {}
 
 	std::list<std::shared_ptr<ConferenceInfo>> all();
+	// By the address's URI, its parameters aside.
 	std::shared_ptr<ConferenceInfo> find(const std::shared_ptr<const Address> &uri);
 	// Stores `info` under its address and gives the live object; null when it has no address.
 	std::shared_ptr<ConferenceInfo> keep(const ConferenceInfo &info);

@@ -20,6 +20,27 @@ MediaDirection ParticipantDevice::getStreamCapability(StreamType type) const {
 	return type == StreamType::Video ? mVideoDirection : MediaDirection::Inactive;
 }
 
+bool ParticipantDevice::changeVideo(MediaDirection video) {
+	if (video == mVideoDirection) return false;
+	const bool wasAvailable = getStreamAvailability(StreamType::Video);
+	mVideoDirection = video;
+	const auto self = shared_from_this();
+	mListeners.notify([&](ParticipantDeviceListener &listener) {
+		listener.onStreamCapabilityChanged(self, video, StreamType::Video);
+		if (wasAvailable != getStreamAvailability(StreamType::Video))
+			listener.onStreamAvailabilityChanged(self, !wasAvailable, StreamType::Video);
+	});
+	return true;
+}
+
+void ParticipantDevice::tellVideoAvailability() {
+	const bool available = getStreamAvailability(StreamType::Video);
+	const auto self = shared_from_this();
+	mListeners.notify([&](ParticipantDeviceListener &listener) {
+		listener.onStreamAvailabilityChanged(self, available, StreamType::Video);
+	});
+}
+
 void *ParticipantDevice::createNativeVideoWindowId() const {
 	return new internal::VideoRenderer();
 }

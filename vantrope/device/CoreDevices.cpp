@@ -6,18 +6,12 @@
 #include "vantrope/Player.h"
 #include "vantrope/Recorder.h"
 #include "vantrope/RecorderParams.h"
+#include "vantrope/call/CallService.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/device/SoundService.h"
+#include "vantrope/video/VideoService.h"
 
 namespace vantrope {
-
-internal::DeviceService &Core::devices() {
-	return *mDeviceService;
-}
-
-internal::SoundService &Core::sound() {
-	return *mSoundService;
-}
 
 FWFactory *Core::getFwFactory() const {
 	return mDeviceService->fwFactory();
@@ -32,7 +26,7 @@ std::shared_ptr<AudioDevice> Core::getDefaultInputAudioDevice() const {
 }
 
 void Core::setDefaultInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	devices().setDefaultDevice(AudioDevice::Capabilities::CapabilityRecord, device);
+	mDeviceService->setDefaultDevice(AudioDevice::Capabilities::CapabilityRecord, device);
 }
 
 std::shared_ptr<AudioDevice> Core::getDefaultOutputAudioDevice() const {
@@ -40,7 +34,7 @@ std::shared_ptr<AudioDevice> Core::getDefaultOutputAudioDevice() const {
 }
 
 void Core::setDefaultOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	devices().setDefaultDevice(AudioDevice::Capabilities::CapabilityPlay, device);
+	mDeviceService->setDefaultDevice(AudioDevice::Capabilities::CapabilityPlay, device);
 }
 
 std::shared_ptr<AudioDevice> Core::getInputAudioDevice() const {
@@ -48,7 +42,7 @@ std::shared_ptr<AudioDevice> Core::getInputAudioDevice() const {
 }
 
 void Core::setInputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	devices().setInput(device);
+	mDeviceService->setInput(device);
 }
 
 std::shared_ptr<AudioDevice> Core::getOutputAudioDevice() const {
@@ -56,23 +50,23 @@ std::shared_ptr<AudioDevice> Core::getOutputAudioDevice() const {
 }
 
 void Core::setOutputAudioDevice(const std::shared_ptr<AudioDevice> &device) {
-	devices().setOutput(device);
+	mDeviceService->setOutput(device);
 }
 
 void Core::reloadSoundDevices() {
-	devices().reloadSound();
+	mDeviceService->reloadSound();
 }
 
 void Core::playDtmf(char dtmf, int durationMs) {
-	sound().playDtmf(dtmf, durationMs);
+	mSoundService->playDtmf(dtmf, durationMs);
 }
 
 int Core::playLocal(const std::string &wavPath) {
-	return sound().playLocal(wavPath);
+	return mSoundService->playLocal(wavPath);
 }
 
 std::shared_ptr<Player> Core::createLocalPlayer(const std::string &soundCardName, const std::string &, void *) {
-	return sound().createPlayer(soundCardName);
+	return mSoundService->createPlayer(soundCardName);
 }
 
 std::shared_ptr<RecorderParams> Core::createRecorderParams() const {
@@ -80,7 +74,7 @@ std::shared_ptr<RecorderParams> Core::createRecorderParams() const {
 }
 
 std::shared_ptr<Recorder> Core::createRecorder(const std::shared_ptr<RecorderParams> &params) {
-	return params ? sound().createRecorder(*params) : nullptr;
+	return params ? mSoundService->createRecorder(*params) : nullptr;
 }
 
 std::list<std::string> Core::getVideoDevicesList() const {
@@ -92,11 +86,15 @@ std::string Core::getVideoDevice() const {
 }
 
 int Core::setVideoDevice(const std::string &id) {
-	return devices().setVideoDevice(id);
+	if (mDeviceService->setVideoDevice(id) != 0) return -1;
+	// A running preview and the calls capture from it, without a re-INVITE.
+	mVideoService->useCamera(id);
+	mCallService->useCamera(mVideoService->captureOpener(id));
+	return 0;
 }
 
 void Core::reloadVideoDevices() {
-	devices().reloadVideo();
+	mDeviceService->reloadVideo();
 }
 
 bool Core::videoEnabled() const {
@@ -125,7 +123,7 @@ bool Core::echoCancellationEnabled() const {
 
 void Core::enableEchoCancellation(bool enable) {
 	mConfig->setBool("sound", "echocancellation", enable);
-	sound().voiceSwitches();
+	mSoundService->voiceSwitches();
 }
 
 bool Core::noiseSuppressionEnabled() const {
@@ -134,7 +132,7 @@ bool Core::noiseSuppressionEnabled() const {
 
 void Core::enableNoiseSuppression(bool enable) {
 	mConfig->setBool("sound", "noisesuppression", enable);
-	sound().voiceSwitches();
+	mSoundService->voiceSwitches();
 }
 
 std::string Core::getRing() const {
@@ -150,7 +148,7 @@ int Core::getEchoCancellationCalibration() const {
 }
 
 int Core::startEchoCancellerCalibration() {
-	return sound().startEchoCalibration();
+	return mSoundService->startEchoCalibration();
 }
 
 } // namespace vantrope

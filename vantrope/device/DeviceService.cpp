@@ -8,7 +8,6 @@
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/internal/EventQueue.h"
 #include "vantrope/internal/Log.h"
-#include "vantrope/video/VideoService.h"
 
 namespace vantrope::internal {
 
@@ -95,7 +94,6 @@ int DeviceService::setVideoDevice(const std::string &id) {
 		return -1;
 	}
 	mCore.getConfig()->setString("video", "device", id);
-	mCore.video().useCamera(id);
 	return 0;
 }
 

@@ -42,7 +42,7 @@ public:
 	std::list<std::string> videoDevices() const;
 	// The configured camera while it is present, else the first one.
 	std::string videoDevice() const;
-	// 0, or -1 when no camera has that identifier.
+	// 0, or -1 when no camera has that identifier. The preview and the calls follow through the core.
 	int setVideoDevice(const std::string &id);
 	void reloadVideo();
 	QCameraDevice camera(const std::string &id) const;

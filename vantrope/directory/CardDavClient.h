@@ -97,7 +97,6 @@ public:
 	void deleteCard(const std::string &href, const std::string &etag, WriteDone done);
 
 private:
-	friend struct SyncRun;
 	CardDavClient(const std::shared_ptr<Core> &core, const QUrl &url);
 
 	// Finds the address book, then runs `next` with an empty text, or with why not.

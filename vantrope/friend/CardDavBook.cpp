@@ -2,7 +2,6 @@
 
 #include <QUuid>
 #include <map>
-#include <tuple>
 #include <vector>
 
 #include "vantrope/Core.h"
@@ -12,9 +11,10 @@
 #include "vantrope/directory/CardDavClient.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendListStore.h"
+#include "vantrope/internal/FriendAccess.h"
+#include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope::internal {
 
@@ -62,26 +62,27 @@ void CardDavBook::next() {
 
 void CardDavBook::fail(const std::string &message) {
 	logWarning("Friend list " + mList.getDisplayName() + ": " + message);
-	mList.notifySyncStatus(FriendList::SyncStatus::Failure, message);
+	FriendListAccess::notifySyncStatus(mList, FriendList::SyncStatus::Failure, message);
 }
 
 void CardDavBook::synchronize() {
 	enqueue([this] {
 		std::map<std::string, std::string> known;
-		for (const auto &contact : mList.getFriends())
-			if (!contact->mHref.empty()) known[contact->mHref] = contact->mEtag;
+		for (const auto &contact : FriendListAccess::friends(mList))
+			if (const auto &href = FriendAccess::href(*contact); !href.empty())
+				known[href] = FriendAccess::etag(*contact);
 		if (!mClient->synchronize(known)) next();
 	});
 }
 
 void CardDavBook::onSyncStatus(FriendList::SyncStatus status, const std::string &message) {
-	mList.notifySyncStatus(status, message);
+	FriendListAccess::notifySyncStatus(mList, status, message);
 	if (status != FriendList::SyncStatus::Started) next();
 }
 
 std::shared_ptr<Friend> CardDavBook::byHref(const std::string &href) const {
-	for (const auto &contact : mList.mFriends)
-		if (contact->mHref == href) return contact;
+	for (const auto &contact : FriendListAccess::friends(mList))
+		if (FriendAccess::href(*contact) == href) return contact;
 	return nullptr;
 }
 
@@ -90,9 +91,11 @@ void CardDavBook::push(const std::shared_ptr<Friend> &contact) {
 		const auto contact = weak.lock();
 		// Gone from the list meanwhile: its deletion is queued already.
 		if (!contact || contact->getFriendList().get() != &mList) return next();
-		if (contact->mVcard->getUid().empty())
-			contact->mVcard->setUid("urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
-		const directory::CardDavCard card{contact->mHref, contact->mEtag, contact->mVcard->asVcard4String()};
+		const auto vcard = contact->getVcard();
+		if (vcard->getUid().empty())
+			vcard->setUid("urn:uuid:" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString());
+		const directory::CardDavCard card{FriendAccess::href(*contact), FriendAccess::etag(*contact),
+		                                  vcard->asVcard4String()};
 		mClient->putCard(card, [this, weak](const directory::CardDavClient::WriteResult &result) {
 			const auto contact = weak.lock();
 			if (!result.error.empty()) {
@@ -100,8 +103,7 @@ void CardDavBook::push(const std::shared_ptr<Friend> &contact) {
 				                           " was changed on the server meanwhile: it was not written there"
 				                     : "the contact cannot be written to the server: " + result.error);
 			} else if (contact && contact->getFriendList().get() == &mList) {
-				contact->mHref = result.card.href;
-				contact->mEtag = result.card.etag;
+				FriendAccess::keptAt(*contact, result.card.href, result.card.etag);
 				if (const auto core = mCore.lock()) core->contacts().storage().saveFriend(mList, *contact);
 			}
 			next();
@@ -159,51 +161,48 @@ void CardDavBook::onSynchronized(const directory::CardDavChanges &changes) {
 	const auto apply = [&] {
 		for (auto &change : received) {
 			auto &contact = *change.contact;
-			before.push_back({contact.mVcard, contact.mHref, contact.mEtag, contact.mStoreId});
-			contact.mVcard = change.card;
-			contact.mHref = change.source.href;
-			contact.mEtag = change.source.etag;
+			before.push_back({contact.getVcard(), FriendAccess::href(contact), FriendAccess::etag(contact),
+			                  FriendAccess::storeId(contact)});
+			FriendAccess::setCard(contact, change.card);
+			FriendAccess::keptAt(contact, change.source.href, change.source.etag);
 			if (!storage.saveFriend(mList, contact)) return false;
 		}
 		for (const auto &contact : removed) {
-			removedIds.push_back(contact->mStoreId);
+			removedIds.push_back(FriendAccess::storeId(*contact));
 			if (!storage.deleteFriend(*contact)) return false;
 		}
 		return true;
 	};
-	if (!(mList.mStoreId ? storage.inTransaction(apply) : apply())) {
+	if (!(FriendListAccess::storeId(mList) ? storage.inTransaction(apply) : apply())) {
 		for (size_t index = 0; index < before.size(); ++index) {
 			auto &contact = *received[index].contact;
-			std::tie(contact.mVcard, contact.mHref, contact.mEtag, contact.mStoreId) =
-			    std::tie(before[index].card, before[index].href, before[index].etag, before[index].storeId);
+			FriendAccess::setCard(contact, before[index].card);
+			FriendAccess::keptAt(contact, before[index].href, before[index].etag);
+			FriendAccess::stored(contact, before[index].storeId);
 		}
 		// Rolled back: their rows are still there.
 		auto id = removedIds.begin();
 		for (auto contact = removed.begin(); id != removedIds.end(); ++contact, ++id)
-			(*contact)->mStoreId = *id;
+			FriendAccess::stored(**contact, *id);
 		fail("the cards of the server cannot be stored; the list stays as it was");
 		return;
 	}
 	std::list<std::shared_ptr<Friend>> created, updated;
 	for (const auto &change : received) {
-		change.contact->readCard();
+		FriendAccess::readCard(*change.contact);
 		if (!change.created) {
 			updated.push_back(change.contact);
 			continue;
 		}
-		change.contact->mList = list;
-		mList.mFriends.push_back(change.contact);
-		FriendList::addressesChanged();
+		FriendListAccess::adopt(mList, change.contact);
 		created.push_back(change.contact);
 	}
 	for (const auto &contact : removed) {
-		mList.mFriends.remove(contact);
-		FriendList::addressesChanged();
-		contact->mList.reset();
-		core->presence().friends().unsubscribe(*contact);
+		FriendListAccess::drop(mList, contact);
+		core->contacts().presence().unsubscribe(*contact);
 	}
 	core->contacts().tellContacts(list, created, updated, removed);
-	core->presence().friends().refresh();
+	core->contacts().presence().refresh();
 }
 
 } // namespace vantrope::internal

@@ -8,13 +8,13 @@
 #include "vantrope/friend/FriendListStore.h"
 #include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/presence/FriendPresence.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope::internal {
 
-ContactService::ContactService(Core &core) :
-    mCore(core), mStorage(std::make_unique<FriendListStore>(core)), mDevices(std::make_unique<FriendDeviceBook>(core)) {
-}
+ContactService::ContactService(Core &core, AccountRegistry &accounts, CallSecurityService &security) :
+    mCore(core), mStorage(std::make_unique<FriendListStore>(core, *this)),
+    mDevices(std::make_unique<FriendDeviceBook>(core, security)),
+    mPresence(std::make_unique<FriendPresence>(core, *this, accounts)) {}
 
 ContactService::~ContactService() = default;
 
@@ -34,7 +34,7 @@ void ContactService::addFriendList(const std::shared_ptr<FriendList> &list) {
 	FriendListAccess::joinCore(*list, mCore.weak_from_this());
 	mLists.push_back(list);
 	mStorage->storeList(list);
-	mCore.presence().friends().refresh();
+	mPresence->refresh();
 	tellList(list, true);
 }
 
@@ -44,7 +44,7 @@ void ContactService::removeFriendList(const std::shared_ptr<FriendList> &list) {
 	mStorage->unstoreList(*list);
 	FriendListAccess::leaveCore(*list);
 	// Its contacts' subscriptions end, now that it is no longer the core's.
-	mCore.presence().friends().refresh();
+	mPresence->refresh();
 	tellList(list, false);
 }
 

@@ -13,14 +13,17 @@ class FriendList;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class CallSecurityService;
 class FriendDeviceBook;
 class FriendListStore;
+class FriendPresence;
 
 // The contact lists of a core: while the core lives, a list and a contact are the same objects
-// every time.
+// every time. Their contacts' presence is followed here too (FriendPresence).
 class ContactService {
 public:
-	explicit ContactService(Core &core);
+	ContactService(Core &core, AccountRegistry &accounts, CallSecurityService &security);
 	~ContactService();
 
 	void addFriendList(const std::shared_ptr<FriendList> &list);
@@ -40,12 +43,14 @@ public:
 
 	FriendListStore &storage() { return *mStorage; }
 	FriendDeviceBook &devices() { return *mDevices; }
+	FriendPresence &presence() { return *mPresence; }
 
 private:
 	Core &mCore;
 	std::list<std::shared_ptr<FriendList>> mLists;
 	std::unique_ptr<FriendListStore> mStorage;
 	std::unique_ptr<FriendDeviceBook> mDevices;
+	std::unique_ptr<FriendPresence> mPresence;
 };
 
 } // namespace vantrope::internal

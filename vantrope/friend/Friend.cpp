@@ -23,7 +23,7 @@ Friend::~Friend() = default;
 
 void Friend::readCard() {
 	mSearchText.reset();
-	FriendList::addressesChanged();
+	internal::FriendListAccess::addressesChanged();
 	mAddresses.clear();
 	for (const auto &uri : mVcard->getSipAddresses())
 		if (auto address = Address::create(uri)) mAddresses.push_back(std::move(address));
@@ -39,7 +39,7 @@ void Friend::writeAddresses() {
 void Friend::changed() {
 	mSearchText.reset();
 	if (mEditDepth > 0) return;
-	if (const auto list = mList.lock()) list->onFriendChanged(shared_from_this());
+	if (const auto list = mList.lock()) internal::FriendListAccess::friendChanged(*list, shared_from_this());
 }
 
 void Friend::edit() {
@@ -124,7 +124,7 @@ std::shared_ptr<const Address> Friend::getAddress() const {
 void Friend::addAddress(const std::shared_ptr<const Address> &address) {
 	if (!address || hasAddress(address)) return;
 	mAddresses.push_back(address->clone());
-	FriendList::addressesChanged();
+	internal::FriendListAccess::addressesChanged();
 	writeAddresses();
 	changed();
 }
@@ -132,7 +132,7 @@ void Friend::addAddress(const std::shared_ptr<const Address> &address) {
 void Friend::removeAddress(const std::shared_ptr<const Address> &address) {
 	if (!hasAddress(address)) return;
 	mAddresses.remove_if([&](const auto &own) { return own->weakEqual(address); });
-	FriendList::addressesChanged();
+	internal::FriendListAccess::addressesChanged();
 	writeAddresses();
 	changed();
 }
@@ -141,7 +141,7 @@ void Friend::setAddress(const std::shared_ptr<const Address> &address) {
 	if (!address) return;
 	mAddresses.remove_if([&](const auto &own) { return own->weakEqual(address); });
 	mAddresses.push_front(address->clone());
-	FriendList::addressesChanged();
+	internal::FriendListAccess::addressesChanged();
 	writeAddresses();
 	changed();
 }
@@ -299,10 +299,7 @@ void Friend::receivePresence(std::shared_ptr<PresenceModel> presence) {
 	mPresence = std::move(presence);
 	const auto self = shared_from_this();
 	mListeners.notify([&](FriendListener &listener) { listener.onPresenceReceived(self); });
-	if (const auto list = getFriendList()) {
-		const std::list<std::shared_ptr<Friend>> contacts{self};
-		list->mListeners.notify([&](FriendListListener &listener) { listener.onPresenceReceived(list, contacts); });
-	}
+	if (const auto list = getFriendList()) internal::FriendListAccess::tellPresence(list, {self});
 }
 
 } // namespace vantrope

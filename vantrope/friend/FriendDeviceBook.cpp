@@ -13,7 +13,7 @@
 
 namespace vantrope::internal {
 
-FriendDeviceBook::FriendDeviceBook(Core &core) : mCore(core) {}
+FriendDeviceBook::FriendDeviceBook(Core &core, CallSecurityService &security) : mCore(core), mSecurity(security) {}
 
 void FriendDeviceBook::load() {
 	auto *store = mCore.store();
@@ -66,7 +66,7 @@ std::list<std::shared_ptr<FriendDevice>> FriendDeviceBook::devicesOf(const Frien
 		if (!contact.hasAddress(Address::create(record.owner))) continue;
 		auto level = SecurityLevel::None;
 		if (record.zid.size() == sizeof(zrtp::Zid)) {
-			if (!cache) cache = mCore.callSecurity().zidCache();
+			if (!cache) cache = mSecurity.zidCache();
 			zrtp::Zid zid{};
 			std::copy(record.zid.begin(), record.zid.end(), zid.begin());
 			level = cache->secrets(zid).verified ? SecurityLevel::EndToEndEncryptedAndVerified

@@ -9,9 +9,9 @@
 #include "vantrope/friend/CardDavBook.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendListStore.h"
+#include "vantrope/internal/FriendAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/presence/FriendPresence.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope {
 
@@ -36,35 +36,31 @@ void FriendList::setType(Type type) {
 	mType = type;
 	if (type != Type::CardDAV) mBook.reset();
 	saveRow();
-	if (const auto owner = core()) owner->presence().friends().refresh();
+	if (const auto owner = core()) owner->contacts().presence().refresh();
 }
 
 int FriendList::addFriend(const std::shared_ptr<Friend> &contact) {
-	if (!contact || contact->mList.lock()) return -1;
-	mFriends.push_back(contact);
-	addressesChanged();
-	contact->mList = weak_from_this();
+	if (!contact || contact->getFriendList()) return -1;
+	adopt(contact);
 	if (const auto owner = core()) {
 		owner->contacts().storage().saveFriend(*this, *contact);
 		if (mType == Type::CardDAV) book()->push(contact);
-		owner->presence().friends().subscribe(*this, contact);
+		owner->contacts().presence().subscribe(*this, contact);
 	}
 	return 0;
 }
 
 int FriendList::removeFriend(const std::shared_ptr<Friend> &contact) {
-	if (!contact || contact->mList.lock().get() != this) return -1;
-	mFriends.remove(contact);
-	addressesChanged();
-	contact->mList.reset();
+	if (!contact || contact->getFriendList().get() != this) return -1;
+	drop(contact);
 	if (const auto owner = core()) {
-		owner->presence().friends().unsubscribe(*contact);
+		owner->contacts().presence().unsubscribe(*contact);
 		owner->contacts().storage().deleteFriend(*contact);
-		if (mType == Type::CardDAV && !contact->mHref.empty()) book()->erase(contact->mHref, contact->mEtag);
+		const auto &href = internal::FriendAccess::href(*contact);
+		if (mType == Type::CardDAV && !href.empty()) book()->erase(href, internal::FriendAccess::etag(*contact));
 	}
 	// The contact may join another list, where it is a new card.
-	contact->mHref.clear();
-	contact->mEtag.clear();
+	internal::FriendAccess::keptAt(*contact, {}, {});
 	return 0;
 }
 
@@ -74,7 +70,7 @@ void FriendList::onFriendChanged(const std::shared_ptr<Friend> &contact) {
 	owner->contacts().storage().saveFriend(*this, *contact);
 	if (mType == Type::CardDAV) book()->push(contact);
 	// Its address may have changed.
-	owner->presence().friends().subscribe(*this, contact);
+	owner->contacts().presence().subscribe(*this, contact);
 }
 
 namespace {
@@ -92,7 +88,7 @@ std::shared_ptr<Friend> FriendList::findFriendByAddress(const std::shared_ptr<co
 	if (mIndexGeneration != generation) {
 		mAddressIndex.clear();
 		for (const auto &contact : mFriends)
-			for (const auto &own : contact->mAddresses) {
+			for (const auto &own : internal::FriendAccess::addresses(*contact)) {
 				auto &candidates = mAddressIndex[indexKey(*own)];
 				if (candidates.empty() || candidates.back() != contact.get()) candidates.push_back(contact.get());
 			}
@@ -138,7 +134,7 @@ void FriendList::enableSubscriptions(bool enable) {
 }
 
 void FriendList::updateSubscriptions() {
-	if (const auto owner = core()) owner->presence().friends().refresh();
+	if (const auto owner = core()) owner->contacts().presence().refresh();
 }
 
 void FriendList::synchronizeFriendsFromServer() {
@@ -185,10 +181,16 @@ std::shared_ptr<FriendList> FriendList::restored(const internal::Store::FriendLi
 	return list;
 }
 
-void FriendList::adoptStored(std::shared_ptr<Friend> contact) {
-	contact->mList = weak_from_this();
+void FriendList::adopt(std::shared_ptr<Friend> contact) {
+	internal::FriendAccess::joinList(*contact, weak_from_this());
 	mFriends.push_back(std::move(contact));
 	addressesChanged();
+}
+
+void FriendList::drop(const std::shared_ptr<Friend> &contact) {
+	mFriends.remove(contact);
+	addressesChanged();
+	internal::FriendAccess::leaveList(*contact);
 }
 
 internal::Store::FriendListRecord FriendList::record() const {
@@ -198,12 +200,17 @@ internal::Store::FriendListRecord FriendList::record() const {
 void FriendList::forgetStored() {
 	mStoreId = 0;
 	for (const auto &contact : mFriends)
-		contact->mStoreId = 0;
+		internal::FriendAccess::stored(*contact, 0);
 }
 
 void FriendList::leaveCore() {
 	mBook.reset();
 	mCore.reset();
+}
+
+void FriendList::tellPresence(const std::list<std::shared_ptr<Friend>> &contacts) {
+	const auto self = shared_from_this();
+	mListeners.notify([&](FriendListListener &listener) { listener.onPresenceReceived(self, contacts); });
 }
 
 void FriendList::tellContacts(const std::list<std::shared_ptr<Friend>> &created,

@@ -14,7 +14,7 @@
 
 namespace vantrope::internal {
 
-FriendListStore::FriendListStore(Core &core) : mCore(core) {}
+FriendListStore::FriendListStore(Core &core, ContactService &contacts) : mCore(core), mContacts(contacts) {}
 
 void FriendListStore::load() {
 	auto *store = mCore.store();
@@ -37,15 +37,15 @@ void FriendListStore::load() {
 			           "), left in the store");
 			continue;
 		}
-		FriendListAccess::adoptStored(*list->second, FriendAccess::restored(row, std::move(card)));
+		FriendListAccess::adopt(*list->second, FriendAccess::restored(row, std::move(card)));
 	}
 	// Lists the application added before the start are stored now, after those read.
-	const auto addedBefore = mCore.contacts().lists();
-	mCore.contacts().restoredLists(loaded);
+	const auto addedBefore = mContacts.lists();
+	mContacts.restoredLists(loaded);
 	for (const auto &list : addedBefore)
 		storeList(list);
 	for (const auto &list : loaded)
-		mCore.contacts().tellList(list, true);
+		mContacts.tellList(list, true);
 }
 
 void FriendListStore::storeList(const std::shared_ptr<FriendList> &list) {

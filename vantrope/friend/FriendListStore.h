@@ -11,10 +11,13 @@ class FriendList;
 
 namespace vantrope::internal {
 
+class ContactService;
+
 // The core's contact lists in its store: a row per list, a row per contact holding its vCard.
 class FriendListStore {
 public:
-	explicit FriendListStore(Core &core);
+	// `contacts`: the service whose lists these are.
+	FriendListStore(Core &core, ContactService &contacts);
 
 	// Reads the stored lists at the first start; lists added before it are stored then.
 	void load();
@@ -30,6 +33,7 @@ public:
 
 private:
 	Core &mCore;
+	ContactService &mContacts;
 	bool mLoaded = false;
 };
 

@@ -253,6 +253,49 @@ std::vector<Credential> AccountRegistry::credentials() const {
 	return list;
 }
 
+std::shared_ptr<Account> AccountRegistry::accountFor(const std::shared_ptr<const Address> &local) const {
+	if (!local) return nullptr;
+	for (const auto &account : mAccounts) {
+		const auto params = account->getParams();
+		if (params && params->getIdentityAddress() && params->getIdentityAddress()->weakEqual(local)) return account;
+	}
+	return nullptr;
+}
+
+SipRoute AccountRegistry::routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const {
+	SipRoute route;
+	route.toUri = toUri;
+	route.credentials = credentials();
+	if (account && account->getParams() && account->getParams()->getIdentityAddress()) {
+		const auto request = requestFor(*account->getParams());
+		route.fromUri = account->getParams()->getIdentityAddress()->asStringUriOnly();
+		route.fromName = account->getParams()->getIdentityAddress()->getDisplayName();
+		route.contactUser = request.contactUser;
+		route.routes = request.routes;
+		route.username = request.username;
+		route.domain = request.domain;
+		// Over a connection, dialogs name the contact the registrar knows: the connection's address,
+		// which the proxy reaches us at, where a new connection to our listener would not.
+		const auto contact = account->getContactAddress();
+		if (contact &&
+		    (contact->getTransport() == TransportType::Tcp || contact->getTransport() == TransportType::Tls)) {
+			// The registration's own contact: a URI with its transport, and nothing else.
+			auto uri = contact->clone();
+			uri->setDisplayName("");
+			route.contactUser = uri->asString();
+		}
+		return route;
+	}
+	// No account: the core's own contact address speaks for it.
+	const auto contact = Address::create(mConfig->getString("sip", "contact", "sip:anonymous@anonymous.invalid"));
+	route.fromUri = contact ? contact->asStringUriOnly() : "sip:anonymous@anonymous.invalid";
+	route.fromName = contact ? contact->getDisplayName() : "";
+	route.contactUser = contact && !contact->getUsername().empty() ? contact->getUsername() : "anonymous";
+	route.username = contact ? contact->getUsername() : std::string();
+	route.domain = contact ? contact->getDomain() : std::string();
+	return route;
+}
+
 RegistrationRequest AccountRegistry::requestFor(const AccountParams &params) {
 	RegistrationRequest request;
 	const auto identity = params.getIdentityAddress();

@@ -8,10 +8,12 @@
 
 #include "vantrope/internal/Credentials.h"
 #include "vantrope/internal/Registration.h"
+#include "vantrope/internal/SipRoute.h"
 
 namespace vantrope {
 class Account;
 class AccountParams;
+class Address;
 class AuthInfo;
 class Config;
 class Core;
@@ -65,6 +67,11 @@ public:
 	// The digest of a password, learned for a realm: kept instead of the password.
 	bool learnDigest(int credentialId, const std::string &realm, const std::string &algorithm, const std::string &ha1);
 	std::vector<Credential> credentials() const;
+
+	// The account whose identity is `local`, weakly compared; null when none is.
+	std::shared_ptr<Account> accountFor(const std::shared_ptr<const Address> &local) const;
+	// Where a request of the account (null: of no account) to `toUri` goes, and who sends it.
+	SipRoute routeFor(const std::shared_ptr<Account> &account, const std::string &toUri) const;
 
 	static RegistrationRequest requestFor(const AccountParams &params);
 

@@ -17,13 +17,18 @@ struct CallLogAccess {
 		return log;
 	}
 	static void setCallId(CallLog &log, const std::string &callId) { log.setCallId(callId); }
+	// Before the log is handed out: the meeting whose address the call is to or from.
+	static void setConferenceInfo(CallLog &log, std::shared_ptr<ConferenceInfo> info) {
+		log.setConferenceInfo(std::move(info));
+	}
 	static void finish(CallLog &log, Call::Status status, int duration, Reason reason) {
 		log.finish(status, duration, reason);
 	}
 	static Store::CallRecord record(const CallLog &log) { return log.record(); }
 	static std::shared_ptr<CallLog> fromRecord(const Store::CallRecord &record, std::shared_ptr<const Address> local,
-	                                           std::shared_ptr<const Address> remote) {
-		return CallLog::fromRecord(record, std::move(local), std::move(remote));
+	                                           std::shared_ptr<const Address> remote,
+	                                           std::shared_ptr<ConferenceInfo> meeting) {
+		return CallLog::fromRecord(record, std::move(local), std::move(remote), std::move(meeting));
 	}
 	// The row in the store; 0 while none keeps the log.
 	static int64_t storeId(const CallLog &log) { return log.mStoreId; }

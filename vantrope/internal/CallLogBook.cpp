@@ -52,8 +52,9 @@ std::shared_ptr<CallLog> CallLogBook::live(const Store::CallRecord &record, Addr
 	Slot *slot = find(record.id);
 	if (slot)
 		if (auto log = slot->log.lock()) return log;
-	auto log =
-	    CallLogAccess::fromRecord(record, parsedOnce(addresses, record.local), parsedOnce(addresses, record.remote));
+	auto meeting = record.conference.empty() ? nullptr : mMeetingAt(parsedOnce(addresses, record.conference));
+	auto log = CallLogAccess::fromRecord(record, parsedOnce(addresses, record.local),
+	                                     parsedOnce(addresses, record.remote), std::move(meeting));
 	if (slot)
 		slot->log = log;
 	else

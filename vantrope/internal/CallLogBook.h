@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 namespace vantrope {
 class Address;
 class CallLog;
+class ConferenceInfo;
 } // namespace vantrope
 
 namespace vantrope::internal {
@@ -22,6 +24,10 @@ namespace vantrope::internal {
 // Every list is newest first. A null store holds nothing.
 class CallLogBook {
 public:
+	// The meeting kept at an address of a stored log, or null.
+	using MeetingAt = std::function<std::shared_ptr<ConferenceInfo>(const std::shared_ptr<const Address> &uri)>;
+	explicit CallLogBook(MeetingAt meetingAt) : mMeetingAt(std::move(meetingAt)) {}
+
 	// The log of a call just written to the store.
 	void remember(const std::shared_ptr<CallLog> &log);
 
@@ -51,6 +57,7 @@ private:
 	// Slots made by one read, added in one go.
 	void add(std::vector<Slot> &fresh);
 
+	MeetingAt mMeetingAt;
 	// Sorted by id.
 	std::vector<Slot> mLive;
 };

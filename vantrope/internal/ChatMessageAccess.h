@@ -4,7 +4,9 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "vantrope/Address.h"
 #include "vantrope/ChatMessage.h"
 
 namespace vantrope::internal {
@@ -21,6 +23,31 @@ struct ChatMessageAccess {
 	static Store::Message stored(const ChatMessage &message) { return message.stored(); }
 	// The message an edit replaces, null for any other.
 	static std::shared_ptr<ChatMessage> replaced(const ChatMessage &message) { return message.mReplaces; }
+	// A new message of its room: who sends it to whom.
+	static void address(ChatMessage &message, std::shared_ptr<Address> from, std::shared_ptr<Address> to) {
+		message.mFrom = std::move(from);
+		message.mTo = std::move(to);
+	}
+	// What a new message refers to: the message it answers, or who first wrote what it forwards.
+	static void replyTo(ChatMessage &reply, const ChatMessage &message) {
+		reply.mRow.replyTo = message.getMessageId();
+		reply.mRow.replyToSender = message.getFromAddress()->asStringUriOnly();
+	}
+	static void forwardFrom(ChatMessage &forward, const std::string &author) { forward.mRow.forwardFrom = author; }
+	// A new message that edits `message`: it travels, and its text is kept in the message it replaces.
+	static void replaces(ChatMessage &edit, std::shared_ptr<ChatMessage> message) {
+		edit.mReplaces = std::move(message);
+		edit.mToBeStored = false;
+	}
+	// A row of its room's history read back, with its addresses and the files kept of its contents.
+	static void restore(ChatMessage &message, const Store::Message &row, std::shared_ptr<Address> from,
+	                    std::shared_ptr<Address> to, const std::vector<Store::ContentFile> &files) {
+		message.restore(row, std::move(from), std::move(to), files);
+	}
+	// Its room marked it read in the store.
+	static void markedRead(ChatMessage &message) { message.mRow.read = true; }
+	// Its row left the store.
+	static void unstored(ChatMessage &message) { message.mRow.id = 0; }
 	// The body and its type as it travels.
 	static std::pair<std::string, std::string> body(const ChatMessage &message) { return message.body(); }
 	// A received row's search text and file count, from its contents.

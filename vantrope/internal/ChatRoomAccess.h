@@ -23,6 +23,11 @@ struct ChatRoomAccess {
 	static std::shared_ptr<ChatMessage> messageOf(ChatRoom &room, const Store::Message &row) {
 		return room.messageOf(row);
 	}
+	static std::shared_ptr<EventLog> eventOf(ChatRoom &room, const Store::Message &row) { return room.eventOf(row); }
+	// A message that has just been kept: the one object of its row while it is held.
+	static void holdMessage(ChatRoom &room, int64_t id, const std::shared_ptr<ChatMessage> &message) {
+		room.holdMessage(id, message);
+	}
 
 	// Composing, ours: a message we send ends the typing the peer was shown.
 	static void endTyping(ChatRoom &room) { room.endTyping(); }

@@ -1,7 +1,7 @@
 #include "vantrope/internal/CoreSubscriber.h"
 
 #include "vantrope/Core.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
 
@@ -10,11 +10,11 @@ namespace vantrope::internal {
 CoreSubscriber::CoreSubscriber(Core &core, Which which) : mCore(core), mWhich(which) {}
 
 void CoreSubscriber::subscribe(int key, const SipRoute &route, uint32_t expires, OnNotify onNotify) {
-	CoreEventRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
+	CoreQueueRelay relay(mCore.weak_from_this(), mCore.getEventQueue());
 	mCore.runInNetwork(
 	    [which = mWhich, key, route, expires, relay, onNotify = std::move(onNotify)](SipServices &services) {
 		    (services.*which)().subscribe(key, route, expires, [relay, onNotify](const std::string &body) {
-			    relay.post([onNotify, body](Core &core) { onNotify(core, body); });
+			    relay.post([onNotify, body](Core &) { onNotify(body); });
 		    });
 	    });
 }

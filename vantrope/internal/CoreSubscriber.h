@@ -19,8 +19,9 @@ struct SipRoute;
 class CoreSubscriber {
 public:
 	using Which = EventSubscriber &(SipServices::*)();
-	// Runs in the core's thread; not at all once the core is gone.
-	using OnNotify = std::function<void(Core &, const std::string &body)>;
+	// Runs in the core's thread; not at all once the core is gone (so a service of the core may
+	// capture itself).
+	using OnNotify = std::function<void(const std::string &body)>;
 
 	CoreSubscriber(Core &core, Which which);
 

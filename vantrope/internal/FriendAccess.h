@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,27 @@ struct FriendAccess {
 	static Store::FriendRecord record(const Friend &contact, int64_t list) { return contact.record(list); }
 	static int64_t storeId(const Friend &contact) { return contact.mStoreId; }
 	static void stored(Friend &contact, int64_t id) { contact.stored(id); }
+
+	// What a search compares, made once per change of the contact.
+	static const Friend::SearchText &searchText(const Friend &contact) { return contact.searchText(); }
+	// Its addresses, without a copy.
+	static const std::list<std::shared_ptr<const Address>> &addresses(const Friend &contact) {
+		return contact.mAddresses;
+	}
+	// Set by the list that takes it in or lets it go.
+	static void joinList(Friend &contact, std::weak_ptr<FriendList> list) { contact.mList = std::move(list); }
+	static void leaveList(Friend &contact) { contact.mList.reset(); }
+
+	// Where its CardDAV server keeps it and the version of the card read there; empty off a server.
+	static const std::string &href(const Friend &contact) { return contact.mHref; }
+	static const std::string &etag(const Friend &contact) { return contact.mEtag; }
+	static void keptAt(Friend &contact, std::string href, std::string etag) {
+		contact.mHref = std::move(href);
+		contact.mEtag = std::move(etag);
+	}
+	// The card its server holds, in place of its own: its fields are read from it by readCard.
+	static void setCard(Friend &contact, std::shared_ptr<Vcard> card) { contact.mVcard = std::move(card); }
+	static void readCard(Friend &contact) { contact.readCard(); }
 
 	// Its presence subscription: the key in the network thread (0: none) and the address followed.
 	static int presenceKey(const Friend &contact) { return contact.mPresenceKey; }

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <memory>
+#include <string>
 
 #include "vantrope/FriendList.h"
 
@@ -13,8 +14,17 @@ struct FriendListAccess {
 	static std::shared_ptr<FriendList> restored(const Store::FriendListRecord &row, std::weak_ptr<Core> core) {
 		return FriendList::restored(row, std::move(core));
 	}
-	// A stored contact of the list, read back.
-	static void adoptStored(FriendList &list, std::shared_ptr<Friend> contact) { list.adoptStored(std::move(contact)); }
+	static const std::list<std::shared_ptr<Friend>> &friends(const FriendList &list) { return list.mFriends; }
+	// A contact the list takes in, or lets go, unannounced: read back from the store, or brought
+	// or dropped by its server.
+	static void adopt(FriendList &list, std::shared_ptr<Friend> contact) { list.adopt(std::move(contact)); }
+	static void drop(FriendList &list, const std::shared_ptr<Friend> &contact) { list.drop(contact); }
+	// One of its contacts changed: kept, and written to the server of a CardDAV list.
+	static void friendChanged(FriendList &list, const std::shared_ptr<Friend> &contact) {
+		list.onFriendChanged(contact);
+	}
+	// Any contact's addresses, or any list's members, changed.
+	static void addressesChanged() { FriendList::addressesChanged(); }
 	static Store::FriendListRecord record(const FriendList &list) { return list.record(); }
 	static int64_t storeId(const FriendList &list) { return list.mStoreId; }
 	static void stored(FriendList &list, int64_t id) { list.stored(id); }
@@ -30,6 +40,13 @@ struct FriendListAccess {
 	                         const std::list<std::shared_ptr<Friend>> &updated,
 	                         const std::list<std::shared_ptr<Friend>> &removed) {
 		list->tellContacts(created, updated, removed);
+	}
+	static void tellPresence(const std::shared_ptr<FriendList> &list,
+	                         const std::list<std::shared_ptr<Friend>> &contacts) {
+		list->tellPresence(contacts);
+	}
+	static void notifySyncStatus(FriendList &list, FriendList::SyncStatus status, const std::string &message) {
+		list.notifySyncStatus(status, message);
 	}
 };
 

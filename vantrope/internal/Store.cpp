@@ -33,6 +33,7 @@ const Column<Store::CallRecord> kCallColumns[] = {
     {"local_domain", "TEXT", &Store::CallRecord::localDomain},
     {"remote_user", "TEXT", &Store::CallRecord::remoteUser},
     {"remote_domain", "TEXT", &Store::CallRecord::remoteDomain},
+    {"conference", "TEXT", &Store::CallRecord::conference},
 };
 const Table<Store::CallRecord> kCalls{"call_log", kCallColumns};
 

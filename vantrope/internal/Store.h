@@ -114,6 +114,8 @@ public:
 		std::string localDomain;
 		std::string remoteUser;
 		std::string remoteDomain;
+		// The meeting's address when the call was one of a stored meeting's; empty otherwise.
+		std::string conference;
 	};
 
 	// Contacts: a contact is its vCard 4.0 text; ETag and href for those of a CardDAV list.
@@ -266,7 +268,8 @@ private:
 	// list runs for each of its rooms, and a timeline's page for each of its messages (preparing
 	// them took more than running them). Null when it does not prepare.
 	sqlite3_stmt *kept(const std::string &sql);
-	// Columns of the table description that an older database lacks are added, and their keys filled.
+	// Columns of the table description that an older database lacks are added (empty in the rows it
+	// holds), and the look-up keys filled.
 	bool upgradeCallLogs();
 	bool createChatTables();
 	bool createMeetingTables();

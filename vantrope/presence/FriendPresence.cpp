@@ -7,13 +7,12 @@
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/Presence.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/friend/ContactService.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/FriendAccess.h"
 #include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipServices.h"
-#include "vantrope/presence/PresenceService.h"
 
 namespace vantrope::internal {
 
@@ -26,10 +25,11 @@ bool followsPresence(const FriendList &list) {
 }
 } // namespace
 
-FriendPresence::FriendPresence(Core &core) : mCore(core), mSubscriber(core, &SipServices::presenceSubscriptions) {}
+FriendPresence::FriendPresence(Core &core, ContactService &contacts, AccountRegistry &accounts) :
+    mCore(core), mContacts(contacts), mAccounts(accounts), mSubscriber(core, &SipServices::presenceSubscriptions) {}
 
 bool FriendPresence::allowed() const {
-	const auto account = mCore.getDefaultAccount();
+	const auto account = mAccounts.defaultAccount();
 	// A registration being refreshed keeps the subscriptions it had.
 	const auto state = account ? account->getState() : RegistrationState::None;
 	return mCore.getGlobalState() == GlobalState::On &&
@@ -48,7 +48,7 @@ void FriendPresence::refresh(bool anew) {
 	}
 	if (anew) return refresh();
 	if (!keepAny) return;
-	for (const auto &list : mCore.contacts().lists())
+	for (const auto &list : mContacts.lists())
 		for (const auto &contact : list->getFriends())
 			subscribe(*list, contact);
 }
@@ -62,10 +62,8 @@ void FriendPresence::subscribe(const FriendList &list, const std::shared_ptr<Fri
 	const int key = mNextSubscription++;
 	FriendAccess::followPresence(*contact, key, target);
 	mSubscriptions[key] = contact;
-	const auto route = mCore.accounts().routeFor(mCore.getDefaultAccount(), target);
-	mSubscriber.subscribe(key, route, kPresenceExpires, [key](Core &core, const std::string &body) {
-		core.presence().friends().onNotify(key, body);
-	});
+	const auto route = mAccounts.routeFor(mAccounts.defaultAccount(), target);
+	mSubscriber.subscribe(key, route, kPresenceExpires, [this, key](const std::string &body) { onNotify(key, body); });
 }
 
 void FriendPresence::unsubscribe(Friend &contact) {

@@ -14,12 +14,16 @@ class FriendList;
 
 namespace vantrope::internal {
 
+class AccountRegistry;
+class ContactService;
+
 // The presence of contacts (RFC 3856): while the default account is registered, each contact of
 // a list that follows presence is subscribed to at its default address, and each NOTIFY's PIDF
 // document becomes the contact's presence.
 class FriendPresence {
 public:
-	explicit FriendPresence(Core &core);
+	// Part of `contacts`, whose lists it follows, through the default account of `accounts`.
+	FriendPresence(Core &core, ContactService &contacts, AccountRegistry &accounts);
 
 	// Subscriptions that may no longer go end, and those that may start do.
 	// `anew`: every subscription starts again, through the account that is now the default.
@@ -32,6 +36,8 @@ private:
 	void onNotify(int key, const std::string &body);
 
 	Core &mCore;
+	ContactService &mContacts;
+	AccountRegistry &mAccounts;
 	CoreSubscriber mSubscriber;
 	std::map<int, std::weak_ptr<Friend>> mSubscriptions;
 	int mNextSubscription = 1;

@@ -5,17 +5,14 @@
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Presence.h"
-#include "vantrope/account/AccountService.h"
 #include "vantrope/internal/AccountAccess.h"
+#include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/SipServices.h"
-#include "vantrope/presence/FriendPresence.h"
 
 namespace vantrope::internal {
 
-PresenceService::PresenceService(Core &core) :
-    mCore(core), mModel(std::make_shared<PresenceModel>()), mFriends(std::make_unique<FriendPresence>(core)) {}
-
-PresenceService::~PresenceService() = default;
+PresenceService::PresenceService(Core &core, AccountRegistry &accounts) :
+    mCore(core), mAccounts(accounts), mModel(std::make_shared<PresenceModel>()) {}
 
 void PresenceService::publish(const std::shared_ptr<Account> &account) {
 	if (mCore.getGlobalState() != GlobalState::On || !account || !AccountAccess::added(*account)) return;
@@ -28,7 +25,7 @@ void PresenceService::publish(const std::shared_ptr<Account> &account) {
 	// Published once registered: the server then knows where we are.
 	if (account->getState() != RegistrationState::Ok && account->getState() != RegistrationState::Refreshing) return;
 	const std::string entity = params->getIdentityAddress()->asStringUriOnly();
-	const auto route = mCore.accounts().routeFor(account, entity);
+	const auto route = mAccounts.routeFor(account, entity);
 	const std::string pidf = presence->toPidf(entity);
 	// Without a period of its own, a publication lasts as long as the registration.
 	const int expires = params->getPublishExpires() > 0 ? params->getPublishExpires()

@@ -10,14 +10,13 @@ class PresenceModel;
 
 namespace vantrope::internal {
 
-class FriendPresence;
+class AccountRegistry;
 
 // The user's presence, which the accounts publish (PUBLISH, PIDF with RPID) while registered and
-// allowed to, and the presence of contacts, followed through FriendPresence.
+// allowed to. The presence of contacts is the contacts' (ContactService::presence()).
 class PresenceService {
 public:
-	explicit PresenceService(Core &core);
-	~PresenceService();
+	PresenceService(Core &core, AccountRegistry &accounts);
 
 	// The one an account published last, open (online) before any.
 	std::shared_ptr<PresenceModel> model() const { return mModel; }
@@ -26,12 +25,10 @@ public:
 	void publish(const std::shared_ptr<Account> &account);
 	void unpublish(const std::shared_ptr<Account> &account);
 
-	FriendPresence &friends() { return *mFriends; }
-
 private:
 	Core &mCore;
+	AccountRegistry &mAccounts;
 	std::shared_ptr<PresenceModel> mModel;
-	std::unique_ptr<FriendPresence> mFriends;
 };
 
 } // namespace vantrope::internal

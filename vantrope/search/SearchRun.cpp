@@ -16,7 +16,10 @@
 #include "vantrope/SearchResult.h"
 #include "vantrope/directory/LdapClient.h"
 #include "vantrope/internal/EventQueue.h"
+#include "vantrope/internal/FriendAccess.h"
+#include "vantrope/internal/FriendListAccess.h"
 #include "vantrope/internal/Log.h"
+#include "vantrope/internal/MagicSearchAccess.h"
 
 namespace vantrope::internal {
 
@@ -60,13 +63,14 @@ bool SearchRun::inDomain(const std::shared_ptr<const Address> &address) const {
 }
 
 void SearchRun::addContact(const std::shared_ptr<Friend> &contact, int flags) {
-	const auto &text = contact->searchText();
+	const auto &text = FriendAccess::searchText(*contact);
+	const auto &addresses = FriendAccess::addresses(*contact);
 	const bool byName = matches(text.name);
 	const bool anyDomain = mRequest.domain.empty() || mRequest.domain == "*";
 	const bool perContact = mRequest.aggregation == MagicSearch::Aggregation::Friend;
 	const size_t before = mEntries.size();
 	int index = 0;
-	for (const auto &address : contact->mAddresses) {
+	for (const auto &address : addresses) {
 		if (inDomain(address) && (byName || matches(text.addresses[index].text))) {
 			mEntries.push_back({contact, address, {}, flags, index, {}, {}});
 			// One result per contact: at the first address that matched.
@@ -78,8 +82,7 @@ void SearchRun::addContact(const std::shared_ptr<Friend> &contact, int flags) {
 		if (!byName && !matches(text.phoneNumbers[number])) continue;
 		if (perContact) {
 			// At its default address, if it has one.
-			mEntries.push_back(
-			    {contact, contact->getAddress(), {}, flags, contact->mAddresses.empty() ? -1 : 0, {}, {}});
+			mEntries.push_back({contact, contact->getAddress(), {}, flags, addresses.empty() ? -1 : 0, {}, {}});
 			mEntries.back().phoneNumber = text.writtenNumber(number);
 			return;
 		}
@@ -100,7 +103,7 @@ void SearchRun::readLocalSources() {
 		const bool cardDav = list->getType() == FriendList::Type::CardDAV;
 		if (cardDav && !wants(Source::RemoteCardDAV)) continue;
 		if (!cardDav && !wants(Source::Friends) && !wants(Source::FavoriteFriends)) continue;
-		for (const auto &contact : list->mFriends) {
+		for (const auto &contact : FriendListAccess::friends(*list)) {
 			int flags = static_cast<int>(cardDav ? Source::RemoteCardDAV : Source::Friends);
 			if (!cardDav && contact->getStarred() && wants(Source::FavoriteFriends))
 				flags |= static_cast<int>(Source::FavoriteFriends);
@@ -168,7 +171,7 @@ void SearchRun::onDirectoryAnswered(const std::shared_ptr<RemoteContactDirectory
 }
 
 bool SearchRun::isCurrent(const std::shared_ptr<MagicSearch> &search) const {
-	return search && search->mRun.get() == this;
+	return search && MagicSearchAccess::runs(*search, this);
 }
 
 void SearchRun::answerEarly() {
@@ -178,7 +181,7 @@ void SearchRun::answerEarly() {
 	auto results =
 	    merge(std::vector<Entry>(mEntries.begin(), mEntries.begin() + std::ptrdiff_t(mLocalEntries)), mEarlyCutFlags);
 	mAnsweredEarly = true;
-	search->deliverEarly(std::move(results));
+	MagicSearchAccess::deliverEarly(*search, std::move(results));
 }
 
 void SearchRun::finish() {
@@ -188,7 +191,7 @@ void SearchRun::finish() {
 	std::list<std::shared_ptr<SearchResult>> results;
 	if (mAnsweredEarly && mEntries.size() == mLocalEntries) {
 		// The directories found nobody: the early answer, merged from the same entries, is the whole one.
-		results = std::move(search->mLastSearch);
+		results = MagicSearchAccess::takeLastSearch(*search);
 		cutFlags = mEarlyCutFlags;
 	} else {
 		results = merge(std::move(mEntries), cutFlags);
@@ -196,7 +199,7 @@ void SearchRun::finish() {
 	std::list<Source> cut;
 	for (int bit = 1; bit <= static_cast<int>(Source::RemoteCardDAV); bit <<= 1)
 		if (cutFlags & bit) cut.push_back(static_cast<Source>(bit));
-	search->deliver(std::move(results), cut, mDirectoriesWithMore);
+	MagicSearchAccess::deliver(*search, std::move(results), cut, mDirectoriesWithMore);
 }
 
 std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> entries, int &cutFlags) const {
@@ -210,11 +213,12 @@ std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> ent
 
 	// The order: by name, entries of the same name in the order they were found.
 	const auto sortOf = [&](const Entry &entry) -> const std::string & {
-		return entry.contact ? entry.contact->searchText().name : entry.sortName;
+		return entry.contact ? FriendAccess::searchText(*entry.contact).name : entry.sortName;
 	};
 	const auto keyOf = [&](const Entry &entry) -> std::string_view {
 		if (!entry.address) return {};
-		return entry.addressIndex >= 0 ? entry.contact->searchText().addresses[entry.addressIndex].key : entry.key;
+		return entry.addressIndex >= 0 ? FriendAccess::searchText(*entry.contact).addresses[entry.addressIndex].key
+		                               : entry.key;
 	};
 	// Each name looked up once, not at every comparison.
 	std::vector<std::pair<const std::string *, uint32_t>> sorted(entries.size());
@@ -272,7 +276,7 @@ std::list<std::shared_ptr<SearchResult>> SearchRun::merge(std::vector<Entry> ent
 		if (entry.contact) {
 			claim(byContact, entry.contact.get(), index);
 			if (perContact) {
-				for (const auto &address : entry.contact->searchText().addresses)
+				for (const auto &address : FriendAccess::searchText(*entry.contact).addresses)
 					claim(byAddress, view(address.key), index);
 				// Its own key is one of them.
 				keyed = entry.addressIndex >= 0;

@@ -2,21 +2,20 @@
 
 #include <chrono>
 
-#include "vantrope/Core.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/video/VideoFrameImage.h"
 #include "vantrope/video/VideoService.h"
 
 namespace vantrope::internal {
 
-CameraCapture::CameraCapture(CoreEventRelay relay, std::string device, int width, int height) :
-    mRelay(std::move(relay)), mWidth(width), mHeight(height) {
+CameraCapture::CameraCapture(CoreQueueRelay relay, VideoService &video, std::string device, int width, int height) :
+    mRelay(std::move(relay)), mVideo(video), mWidth(width), mHeight(height) {
 	mRelay.post(
-	    [latest = mLatest, device = std::move(device)](Core &core) { core.video().openCallCamera(latest, device); });
+	    [&video, latest = mLatest, device = std::move(device)](Core &) { video.openCallCamera(latest, device); });
 }
 
 CameraCapture::~CameraCapture() {
-	mRelay.post([latest = mLatest](Core &core) { core.video().closeCallCamera(latest); });
+	mRelay.post([&video = mVideo, latest = mLatest](Core &) { video.closeCallCamera(latest); });
 }
 
 media::VideoPicture CameraCapture::capture() {

@@ -5,10 +5,12 @@
 #include <mutex>
 #include <string>
 
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/media/VideoCapture.h"
 
 namespace vantrope::internal {
+
+class VideoService;
 
 // A call's pictures from a camera. The camera itself lives in the core's thread (Qt
 // Multimedia wants an event loop), opened at the core's next iterate() after this is made and
@@ -22,8 +24,8 @@ public:
 		QVideoFrame frame;
 	};
 
-	// `relay` reaches the core whose camera `device` is.
-	CameraCapture(CoreEventRelay relay, std::string device, int width, int height);
+	// `relay` reaches the core whose camera `device` is; its video service opens and closes the camera.
+	CameraCapture(CoreQueueRelay relay, VideoService &video, std::string device, int width, int height);
 	~CameraCapture() override;
 	CameraCapture(const CameraCapture &) = delete;
 	CameraCapture &operator=(const CameraCapture &) = delete;
@@ -32,7 +34,9 @@ public:
 
 private:
 	const std::shared_ptr<Latest> mLatest = std::make_shared<Latest>();
-	const CoreEventRelay mRelay;
+	const CoreQueueRelay mRelay;
+	// Only inside the relay's jobs, which run while the core lives.
+	VideoService &mVideo;
 	int mWidth;
 	int mHeight;
 };

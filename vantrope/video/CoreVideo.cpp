@@ -4,12 +4,8 @@
 
 namespace vantrope {
 
-internal::VideoService &Core::video() {
-	return *mVideoService;
-}
-
 void Core::enableVideoPreview(bool enable) {
-	video().enablePreview(enable);
+	mVideoService->enablePreview(enable);
 }
 
 bool Core::videoPreviewEnabled() const {
@@ -21,11 +17,11 @@ void *Core::createNativePreviewWindowId(void *) {
 }
 
 void Core::setNativePreviewWindowId(void *windowId) {
-	video().setWindowId(windowId);
+	mVideoService->setWindowId(windowId);
 }
 
 internal::VideoPreview &Core::videoPreview() {
-	return video().preview();
+	return mVideoService->preview();
 }
 
 } // namespace vantrope

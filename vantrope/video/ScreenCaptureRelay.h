@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/video/ScreenCaptureConsumer.h"
 
 #include <memory>
@@ -27,7 +27,7 @@ public:
 private:
 	const std::weak_ptr<Call> mCall;
 	const std::shared_ptr<ScreenCaptureConsumer> mStream;
-	const CoreEventRelay mRelay;
+	const CoreQueueRelay mRelay;
 };
 
 } // namespace vantrope::internal

@@ -7,25 +7,24 @@
 #include "vantrope/CallParams.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
-#include "vantrope/call/CallService.h"
 #include "vantrope/device/DeviceCenter.h"
 #include "vantrope/device/DeviceService.h"
 #include "vantrope/internal/CallAccess.h"
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 #include "vantrope/internal/Log.h"
 #include "vantrope/media/TestPatternCapture.h"
 #include "vantrope/video/VideoPreview.h"
 
 namespace vantrope::internal {
 
-VideoService::VideoService(Core &core) : mCore(core) {}
+VideoService::VideoService(Core &core, DeviceService &devices) : mCore(core), mDevices(devices) {}
 
 VideoService::~VideoService() = default;
 
 void VideoService::enablePreview(bool enable) {
 	mCore.getConfig()->setBool("video", "show_local", enable);
 	if (enable) {
-		startPreview(mCore.getVideoDevice());
+		startPreview(mDevices.videoDevice());
 		mPreview->setShowing(true);
 	} else if (mPreview && mPreview->hasTaps()) {
 		// The calls still send the camera's pictures.
@@ -49,9 +48,10 @@ VideoPreview &VideoService::preview() {
 	if (mPreview) return *mPreview;
 	mPreview = std::make_unique<VideoPreview>();
 	// Qt reports a failure from its event loop: the calls hear of it at the next iterate().
-	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
-	mPreview->setFailed([relay](const std::string &reason) {
-		relay.post([reason](Core &core) { core.video().cameraFailed(core.getVideoDevice(), reason); });
+	const CoreQueueRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	// The job runs while the core, and so this service, lives.
+	mPreview->setFailed([this, relay](const std::string &reason) {
+		relay.post([this, reason](Core &) { cameraFailed(mDevices.videoDevice(), reason); });
 	});
 	return *mPreview;
 }
@@ -59,10 +59,9 @@ VideoPreview &VideoService::preview() {
 void VideoService::useCamera(const std::string &id) {
 	// A camera running for the calls alone follows them as they open the new one.
 	if (mPreview && mPreview->isRunning() && previewEnabled()) startPreview(id);
-	mCore.calls().useCamera(captureOpener(id));
 }
 
-std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpener(const std::string &device) const {
+std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpener(const std::string &device) {
 	const auto settings = captureSettings();
 	const int width = settings.width, height = settings.height;
 	if (DeviceCenter::isTestPattern(device)) {
@@ -78,14 +77,14 @@ std::function<std::unique_ptr<media::VideoCapture>()> VideoService::captureOpene
 		};
 	}
 	// Made here: the network thread that opens the capture must not hold the core itself.
-	const CoreEventRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
-	return [relay, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
-		return std::make_unique<CameraCapture>(relay, device, width, height);
+	const CoreQueueRelay relay(mCore.shared_from_this(), mCore.getEventQueue());
+	return [relay, video = this, device, width, height]() -> std::unique_ptr<media::VideoCapture> {
+		return std::make_unique<CameraCapture>(relay, *video, device, width, height);
 	};
 }
 
 void VideoService::openCallCamera(const std::shared_ptr<CameraCapture::Latest> &latest, const std::string &device) {
-	const QCameraDevice camera = mCore.devices().camera(device);
+	const QCameraDevice camera = mDevices.camera(device);
 	if (camera.isNull()) {
 		cameraFailed(device, "the camera cannot be opened");
 		return;
@@ -117,7 +116,7 @@ void VideoService::startPreview(const std::string &device) {
 		// The pictures the calls send with it.
 		preview().startPattern(captureOpener(device)(), captureSettings().framesPerSecond);
 	} else {
-		preview().start(mCore.devices().camera(device));
+		preview().start(mDevices.camera(device));
 	}
 }
 

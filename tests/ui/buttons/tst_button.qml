@@ -221,6 +221,37 @@ TestCase {
 		compare(button.checked, data.checked)
 	}
 
+	// A button that acts on press is activated once by each way of pressing it: by the pointer
+	// before the release, and by Space, Enter, Return or a screen reader's Press; a disabled one
+	// by none. Its click, still emitted on the pointer's and Space's release, is not also one.
+	function test_actsOnPress_data() {
+		return [
+			{ tag: "pointer", way: "pointer", activations: 1 },
+			{ tag: "Space", way: "key", key: Qt.Key_Space, activations: 1 },
+			{ tag: "Return", way: "key", key: Qt.Key_Return, activations: 1 },
+			{ tag: "Enter", way: "key", key: Qt.Key_Enter, activations: 1 },
+			{ tag: "Press", way: "reader", activations: 1 },
+			{ tag: "Press, disabled", way: "reader", enabled: false, activations: 0 }
+		]
+	}
+	function test_actsOnPress(data) {
+		const button = makeButton({ actsOnPress: true, enabled: data.enabled ?? true })
+		let activations = 0
+		button.activated.connect(() => ++activations)
+		if (data.way === "pointer") {
+			mousePress(button)
+			compare(activations, 1)
+			mouseRelease(button)
+		} else if (data.way === "key") {
+			button.forceActiveFocus(Qt.TabFocusReason)
+			keyClick(data.key)
+		} else {
+			verify(AccessibleActions.act(button))
+		}
+		compare(activations, data.activations)
+		compare(button.clicks, data.way === "pointer" || data.key === Qt.Key_Space ? 1 : 0)
+	}
+
 	function test_accessibleName() {
 		const button = makeButton()
 		compare(button.Accessible.name, "Call")

@@ -23,6 +23,11 @@ TestCase {
 		}
 	}
 
+	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+
 	function cleanup() {
 		CallsPeer.hangUp()
 		CallsPeer.signedInAtProxy(false)
@@ -496,6 +501,34 @@ TestCase {
 			return found
 		}
 		tryVerify(() => names().some(name => /_ann_\.mkv$/.test(name)), 5000, "the recording is listed: " + names())
+	}
+
+	// The banner's stop button ends the recording on its press, by the pointer or by a screen
+	// reader's Press, with one request.
+	function test_bannerStopsTheRecording_data() {
+		return [{ tag: "pointer", reader: false }, { tag: "Press", reader: true }]
+	}
+	function test_bannerStopsTheRecording(data) {
+		const call = CallsPeer.answeredCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		call.core.lStartRecording()
+		tryCompare(call.core, "recording", true, 5000)
+		const stop = find(window, "bannerStopButton")
+		tryCompare(stop, "visible", true)
+		compare(AccessibleActions.name(stop), "Stop recording")
+		const activated = createTemporaryObject(spyComponent, testCase, { target: stop, signalName: "activated" })
+		CallsPeer.expectSavedRecordingMessage()
+		if (data.reader) {
+			verify(AccessibleActions.act(stop), "Press in " + AccessibleActions.actions(stop))
+		} else {
+			mousePress(stop)
+			compare(activated.count, 1)
+			mouseRelease(stop)
+		}
+		tryCompare(call.core, "recording", false, 5000)
+		tryCompare(find(window, "screenSharingOrRecordBanner"), "visible", false)
+		compare(activated.count, 1)
 	}
 
 	// The peer's video shows here; the camera button stops and restarts ours at the peer.

@@ -74,7 +74,21 @@ TestCase {
 		list.replyToMessageRequested(message)
 		findChild(view, "messageSender").text = "Sure, tonight."
 		shoot(view, prefix + "-reply")
+		// The bar over the composer is drawn in the theme's surface, as the conversation is.
+		const bar = findChild(view, "selectedFilesArea")
+		const inside = bar.mapToItem(view, bar.leftPadding / 2, bar.height - bar.bottomPadding / 2)
+		const drawn = grabImage(view).pixel(inside.x, inside.y)
+		verify(Qt.colorEqual(drawn, DefaultStyle.surface), String(drawn))
 		findChild(view, "selectedFilesCloseButton").clicked()
+		// So is the list of participants that a text ending with "@" shows over the timeline.
+		findChild(view, "messageSender").text = "@"
+		tryVerify(() => findChild(view, "participantInfoList").count > 0, 5000)
+		shoot(view, prefix + "-mentions")
+		const mentions = findChild(view, "participantListPopup")
+		const corner = mentions.mapToItem(view, mentions.width - 30, mentions.height - 10)
+		const listDrawn = grabImage(view).pixel(corner.x, corner.y)
+		verify(Qt.colorEqual(listDrawn, DefaultStyle.surface), String(listDrawn))
+		findChild(view, "messageSender").text = ""
 
 		mouseClick(findChild(view, "detailsPanelButton"))
 		const loader = findChild(view, "detailsContentLoader")

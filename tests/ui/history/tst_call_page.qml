@@ -204,6 +204,33 @@ TestCase {
 		compare(HistoryPeer.placedTo(), peer)
 	}
 
+	// A meeting's details offer its conversation, which no entry of our library has yet: the row is
+	// shown by hand. Its button opens the conversation on its press, by the pointer or by a screen
+	// reader's Press, once.
+	function test_conversationActionActsOnPress_data() {
+		return [{ tag: "pointer", reader: false }, { tag: "Press", reader: true }]
+	}
+	function test_conversationActionActsOnPress(data) {
+		const page = pageWithLogs([{ remote: "sip:desk@example.org", start: Math.floor(Date.now() / 1000) - 60,
+		                             outgoing: true, status: VantropeEnums.CallStatus.Success, duration: 65 }])
+		const action = findChild(detailOf(page).contactDetail, "conversationAction")
+		action.parent.visible = true
+		const button = action.button
+		tryCompare(button, "visible", true)
+		waitForRendering(button)
+		const stack = page.rightPanelStackView
+		const depth = stack.depth
+		if (data.reader) {
+			verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+		} else {
+			mousePress(button)
+			compare(stack.depth, depth + 1)
+			mouseRelease(button)
+		}
+		tryVerify(() => stack.currentItem.objectName === "historyChatView" && !stack.busy)
+		compare(stack.depth, depth + 1)
+	}
+
 	function test_statusTable_data() {
 		const S = VantropeEnums.CallStatus
 		return [

@@ -1,5 +1,6 @@
 // The meetings page on a running core: alice registered to kamailio, meetings scheduled at the
 // test conference server, and two peer cores of our library invited to them, all on the loopback.
+#include "../CallsWindowStandIn.h"
 #include "../PeerTestMain.h"
 
 #include "../../account/AccountFixture.h"
@@ -155,6 +156,10 @@ public:
 			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
 		});
 	}
+	// The lists told, the store unchanged: they rebuild.
+	Q_INVOKABLE void announceMeetings() {
+		inSipThread([]() { emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr); });
+	}
 	// Every meeting gone from the store, the lists told.
 	Q_INVOKABLE void clearMeetings() {
 		inSipThread([]() {
@@ -235,6 +240,8 @@ public:
 	Q_INVOKABLE void closeCallsWindow() const {
 		if (auto window = App::getInstance()->getCallsWindow()) window->close();
 	}
+	// A calls window of the test's, which the program then uses as its own; null: the program's.
+	Q_INVOKABLE void useAsCallsWindow(QQuickWindow *window) { mCallsStandIn.use(window); }
 
 public slots:
 	// Called in the thread that opens: the SIP thread for an export.
@@ -244,6 +251,7 @@ public slots:
 	}
 
 private:
+	CallsWindowStandIn mCallsStandIn;
 	// The call recorder's connection context, made and dropped in the SIP thread.
 	QObject *mSipContext = nullptr;
 	QStringList mCalls;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Vantrope
+import OrviaTest
 import "qrc:/qt/qml/Vantrope/view/Control/Tool/Helper/utils.js" as Utils
 
 // The notification windows: the top-level window's size rule and open(), the
@@ -138,6 +139,30 @@ TestCase {
 		// The close button lies over the click area and only dismisses.
 		mouseClick(findChild(made, "notificationCloseButton"))
 		tryCompare(made, "visible", false)
+	}
+
+	// The close button closes the window on its press, by the pointer or by a screen reader's Press,
+	// once.
+	function test_messageCloseButton_data() {
+		return [{ tag: "pointer", reader: false }, { tag: "Press", reader: true }]
+	}
+	function test_messageCloseButton(data) {
+		const made = createTemporaryObject(messageWindow, testCase, { notificationData: { chatRoomName: "team" } })
+		made.show()
+		tryCompare(findChild(made, "notificationMessageContent"), "opened", true)
+		made.update()
+		verify(waitForRendering(findChild(made, "notificationMessageContent").contentItem))
+		const closing = createTemporaryObject(spyComponent, testCase, { target: made, signalName: "closing" })
+		const close = findChild(made, "notificationCloseButton")
+		if (data.reader) {
+			verify(AccessibleActions.act(close), "Press in " + AccessibleActions.actions(close))
+		} else {
+			mousePress(close)
+			compare(closing.count, 1)
+			mouseRelease(close)
+		}
+		tryCompare(made, "visible", false)
+		compare(closing.count, 1)
 	}
 
 	function test_messageWindowWithoutData() {

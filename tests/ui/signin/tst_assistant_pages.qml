@@ -57,6 +57,12 @@ TestCase {
 		id: spyComponent
 		SignalSpy {}
 	}
+	// Made with the test: a spy made for one function stays connected to the singleton after it.
+	SignalSpy {
+		id: stateSpy
+		target: LoginPageCpp
+		signalName: "registrationStateChanged"
+	}
 
 	function make(component, properties) {
 		const page = createTemporaryObject(component, testCase, properties || {})
@@ -201,6 +207,42 @@ TestCase {
 		verify(button.enabled)
 		compare(LoginPageCpp.registrationState, VantropeEnums.RegistrationState.None)
 		mouseRelease(button)
+	}
+
+	// The connect button acts on its press, by the pointer or by a screen reader's Press, and once:
+	// a second run would clear the user name's error and set it again. With both fields filled the
+	// request reaches the sign-in back end, which refuses an identity the core already holds
+	// without a word to the provider's service.
+	function test_formActsOncePerPress_data() {
+		return [{ tag: "pointer", reader: false }, { tag: "Press", reader: true }]
+	}
+	function test_formActsOncePerPress(row) {
+		const page = make(loginPageComponent)
+		const button = child(page, "connectionButton")
+		const press = () => {
+			if (row.reader) {
+				verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+			} else {
+				mousePress(button)
+				mouseRelease(button)
+			}
+		}
+		const errors = spy(child(page, "username"), "errorMessageChanged")
+		press()
+		compare(errors.count, 1)
+		compare(child(page, "username").errorMessage, "Please enter a username")
+
+		SignInPeer.addUnregisteredAccount("sip:alice@sip.orviadesk.org")
+		child(page, "usernameEdit").text = "alice"
+		child(page, "passwordEdit").text = "secret"
+		stateSpy.clear()
+		press()
+		compare(LoginPageCpp.registrationState, VantropeEnums.RegistrationState.Progress)
+		tryCompare(child(page, "errorText"), "text", "The account is already connected", 5000)
+		// Under way, then refused: one attempt.
+		compare(stateSpy.count, 2)
+		verify(button.enabled)
+		compare(child(page, "username").errorMessage, "")
 	}
 
 	// The provider's service is never reached from a test: its outcome is

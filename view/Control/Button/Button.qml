@@ -81,8 +81,22 @@ Control.Button {
 	Control.ToolTip.visible: false
 	Control.ToolTip.delay: 500
 
+	// A button that acts on press (not on release) sets actsOnPress and handles `activated`, emitted
+	// once for each press of the pointer or of Space, and in place of the click for Enter, Return
+	// and a screen reader's Press: QML cannot emit `pressed`, which the property of that name hides.
+	property bool actsOnPress: false
+	signal activated()
+	onPressed: {
+		if (actsOnPress)
+			activated()
+	}
+
 	// A click that no pointer made: the checkable button changes state first, as under the mouse.
 	function _activate() {
+		if (actsOnPress) {
+			activated()
+			return
+		}
 		if (checkable) {
 			toggle()
 			toggled()

@@ -15,8 +15,8 @@ ColumnLayout {
 	property var callHistoryGui
 	property FriendGui contact: null
 	property string specificAddress: ""
-	// A logged meeting keeps its address, not its details: it is joined at that address.
-	property var conferenceInfo: null
+	property var conferenceInfo: callHistoryGui?.core?.conferenceInfo
+	// A logged meeting that is no longer kept is still one: it is joined at its address.
 	property bool isConference: (conferenceInfo !== undefined && conferenceInfo !== null)
 	                            || !!(callHistoryGui && callHistoryGui.core && callHistoryGui.core.isConference)
 	property string contactAddress: specificAddress !== "" ? specificAddress
@@ -140,7 +140,8 @@ ColumnLayout {
 			button.icon.source: AppIcons.chatTeardropText
 			//: "Conversation"
 			label: qsTr("contact_conversation_action")
-			button.onPressed: mainItem.conferenceChatDisplayRequested()
+			button.actsOnPress: true
+			button.onActivated: mainItem.conferenceChatDisplayRequested()
 		}
 	}
 	RowLayout {
@@ -170,11 +171,11 @@ ColumnLayout {
 			//: "Message"
 			label: qsTr("contact_message_action")
 			button.onClicked: {
-				console.debug("[CallHistoryLayout] Open conversation")
+				console.debug(LogCategories.callHistory, "[CallHistoryLayout] Open conversation")
 				if (mainItem.specificAddress === "") {
 					mainWindow.sendMessageToContact(mainItem.contact) // qmllint disable unqualified
 				} else {
-					console.debug("specific address", mainItem.specificAddress)
+					console.debug(LogCategories.callHistory, "specific address", mainItem.specificAddress)
 					mainWindow.displayChatPage(mainItem.specificAddress) // qmllint disable unqualified
 				}
 			}

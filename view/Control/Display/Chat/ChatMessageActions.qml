@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Vantrope
@@ -126,7 +127,7 @@ RowLayout {
 			}
 			Rectangle {
 				Layout.fillWidth: true
-				Layout.preferredHeight: 1
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 				color: DefaultStyle.main2_400
 			}
 			MenuEntry {

@@ -1,3 +1,4 @@
+// Not Bound: Qt 6.4's Loader makes its item in a context of its own, which a component of a Bound file refuses.
 import QtQuick
 import QtQuick.Layouts
 import Vantrope

@@ -1,3 +1,5 @@
+// Not Bound: Qt 6.4 cannot make a ListView header or footer declared in a Bound file. The rows, in
+// files of their own, take their roles as required properties.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
@@ -45,6 +47,8 @@ ListView {
 	// it was just given, whose bubbles the next change of conversation takes over.
 	property real _lastContentY: 0
 	property bool _placing: false
+	// For the rows: the proxy they read their neighbours from and give their handles back to.
+	readonly property EventLogProxy _eventLogProxy: eventLogProxy
 
 	signal showReactionsForMessageRequested(ChatMessageGui chatMessage)
 	signal showImdnStatusForMessageRequested(ChatMessageGui chatMessage)
@@ -86,6 +90,10 @@ ListView {
 		reuseItems = true
 	}
 
+	function _confirmDeletion(chatMessage) {
+		messageDeletionDialog.chatMessage = chatMessage
+		messageDeletionDialog.open()
+	}
 	function _fullyShown(row) {
 		const top = Math.round(row.y - contentY)
 		return top > y && top + row.height < y + height
@@ -219,8 +227,8 @@ ListView {
 		UnreadNotification {
 			anchors.top: parent.top
 			anchors.right: parent.right
-			anchors.topMargin: -5
-			anchors.rightMargin: -5
+			anchors.topMargin: Utils.getSizeWithScreenRatio(-5)
+			anchors.rightMargin: Utils.getSizeWithScreenRatio(-5)
 			unread: mainItem.chat ? mainItem.chat.core.unreadMessagesCount : 0
 		}
 	}
@@ -385,139 +393,25 @@ ListView {
 		}
 	}
 
+	// One small file per kind of row.
 	delegate: DelegateChooser {
 		role: "eventType"
 		DelegateChoice {
 			roleValue: "chatMessage"
-			ChatMessage {
-				id: chatMessageDelegate
-				required property var modelData
-				required property int index
-				// Read for the newest row alone: in the others it would follow every scrolled pixel.
-				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(chatMessageDelegate)
-				property ChatMessageGui nextChatMessage: null
-				property var previousFromAddress
-
-				// Read without the neighbours' row handles, which only their own delegates make.
-				function readNeighbours() {
-					nextChatMessage = index > 0 ? eventLogProxy.getChatMessageAtIndex(index - 1) : null
-					previousFromAddress = eventLogProxy.getFromAddressAtIndex(index + 1)
-				}
-
-				// Null while a released delegate waits for its next row.
-				chatMessage: modelData ? modelData.core.chatMessageGui : null
-				chat: mainItem.chat
-				searchedTextPart: mainItem.filterText
-				maxWidth: Math.round(mainItem.width * 3 / 4)
-				width: mainItem.width
-				backgroundColor: isRemoteMessage ? DefaultStyle.main2_100 : DefaultStyle.main1_100
-				isFirstMessage: !previousFromAddress || chatMessage === null
-				                || previousFromAddress !== chatMessage.core.fromAddress
-				anchors.right: isRemoteMessage ? undefined : parent ? parent.right : undefined
-				// Transparent rather than hidden while the other conversation loads: hiding and showing
-				// every bubble's items again cost more than the switch itself.
-				opacity: mainItem.loading ? 0 : 1
-
-				function bound() {
-					readNeighbours()
-					if (index === 0) mainItem.lastItemVisible = isFullyVisible
-				}
-				Component.onCompleted: bound()
-				// Bound to another row: its index may be the same, its neighbours are not.
-				ListView.onReused: bound()
-				// Its row's handles go with it: made again if the row shows again.
-				ListView.onPooled: {
-					resetForReuse()
-					eventLogProxy.releaseHandles(modelData)
-				}
-				onIndexChanged: readNeighbours()
-				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
-
-				onMessageDeletionRequested: {
-					messageDeletionDialog.chatMessage = chatMessage
-					messageDeletionDialog.open()
-				}
-				onMessageEditionRequested: mainItem.editMessageRequested(chatMessage)
-				onShowReactionsForMessageRequested: mainItem.showReactionsForMessageRequested(chatMessage)
-				onShowImdnStatusForMessageRequested: mainItem.showImdnStatusForMessageRequested(chatMessage)
-				onReplyToMessageRequested: mainItem.replyToMessageRequested(chatMessage)
-				onSearchMessageByIdRequested: id => mainItem.searchMessageByIdRequested(id)
-				onForwardMessageRequested: mainItem.forwardMessageRequested(chatMessage)
-				onEndOfVoiceRecordingReached: {
-					if (nextChatMessage !== null && nextChatMessage.core.isVoiceRecording)
-						mainItem.requestAutoPlayVoiceRecording(index - 1)
-				}
-
-				Connections {
-					target: mainItem
-					function onRequestHighlight(indexToHighlight) {
-						if (indexToHighlight === chatMessageDelegate.index) chatMessageDelegate.requestHighlight()
-					}
-					function onRequestAutoPlayVoiceRecording(indexToPlay) {
-						if (indexToPlay === chatMessageDelegate.index)
-							chatMessageDelegate.requestAutoPlayVoiceRecording()
-					}
-				}
-				Connections {
-					target: chatMessageDelegate.chatMessage ? chatMessageDelegate.chatMessage.core : null
-					function onIsRetractedChanged() {
-						if (!chatMessageDelegate.chatMessage.core.isRetracted
-						    || !chatMessageDelegate.chatMessage.core.isOutgoing)
-							return
-						//: "Deleted"
-						UtilsCpp.showInformationPopup(qsTr("info_toast_deleted_title"),
-						                              //: "The message has been deleted"
-						                              qsTr("info_toast_deleted_message"), true)
-					}
-				}
+			ChatMessageDelegate {
+				timeline: mainItem
 			}
 		}
 		DelegateChoice {
 			roleValue: "event"
-			Item {
-				id: eventDelegate
-				required property var modelData
-				required property int index
-				// Read for the newest row alone: in the others it would follow every scrolled pixel.
-				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(eventDelegate)
-				// The newest notice keeps clear of the bottom edge.
-				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
-				width: mainItem.width
-				height: eventItem.implicitHeight + showTopMargin
-				opacity: mainItem.loading ? 0 : 1
-				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
-				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
-				ListView.onPooled: eventLogProxy.releaseHandles(eventDelegate.modelData)
-				Event {
-					id: eventItem
-					anchors.top: parent.top
-					anchors.topMargin: eventDelegate.showTopMargin
-					width: parent.width
-					eventLogGui: eventDelegate.modelData
-				}
+			EventDelegate {
+				timeline: mainItem
 			}
 		}
 		DelegateChoice {
 			roleValue: "ephemeralEvent"
-			Item {
-				id: ephemeralEventDelegate
-				required property var modelData
-				required property int index
-				// Read for the newest row alone: in the others it would follow every scrolled pixel.
-				readonly property bool isFullyVisible: index === 0 && mainItem._fullyShown(ephemeralEventDelegate)
-				readonly property real showTopMargin: index === 0 ? Utils.getSizeWithScreenRatio(30) : 0
-				width: mainItem.width
-				height: ephemeralEventItem.height + showTopMargin
-				opacity: mainItem.loading ? 0 : 1
-				onIsFullyVisibleChanged: if (index === 0) mainItem.lastItemVisible = isFullyVisible
-				ListView.onReused: if (index === 0) mainItem.lastItemVisible = isFullyVisible
-				ListView.onPooled: eventLogProxy.releaseHandles(ephemeralEventDelegate.modelData)
-				EphemeralEvent {
-					id: ephemeralEventItem
-					anchors.top: parent.top
-					anchors.topMargin: ephemeralEventDelegate.showTopMargin
-					eventLogGui: ephemeralEventDelegate.modelData
-				}
+			EphemeralEventDelegate {
+				timeline: mainItem
 			}
 		}
 	}

@@ -1,3 +1,4 @@
+// Not Bound: Qt 6.4 refuses to make a component of a Bound file from the frame's loader, in another file.
 import QtQuick
 import QtQuick.Layouts
 import Vantrope

@@ -289,7 +289,8 @@ Item {
 				Accessible.name: screenSharingOrRecordBanner.isScreenSharing
 				                 ? qsTr("stop_screen_sharing_accessible_name") //: "Stop screen sharing"
 				                 : qsTr("stop_recording_accessible_name") //: "Stop recording"
-				onPressed: {
+				actsOnPress: true
+				onActivated: {
 					if (screenSharingOrRecordBanner.isScreenSharing)
 						mainItem.conference.core.lToggleScreenSharing()
 					else

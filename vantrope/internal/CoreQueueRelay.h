@@ -13,9 +13,9 @@ class EventQueue;
 
 // Hands what another thread learns to the core's thread, for its next iterate().
 // Holds the core weakly: an event that arrives after the core is gone is dropped.
-class CoreEventRelay {
+class CoreQueueRelay {
 public:
-	CoreEventRelay(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
+	CoreQueueRelay(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events);
 
 	void post(std::function<void(Core &)> event) const;
 

@@ -1,13 +1,13 @@
-#include "vantrope/internal/CoreEventRelay.h"
+#include "vantrope/internal/CoreQueueRelay.h"
 
 #include "vantrope/internal/EventQueue.h"
 
 namespace vantrope::internal {
 
-CoreEventRelay::CoreEventRelay(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
+CoreQueueRelay::CoreQueueRelay(std::weak_ptr<Core> core, std::shared_ptr<EventQueue> events) :
     mCore(std::move(core)), mEvents(std::move(events)) {}
 
-void CoreEventRelay::post(std::function<void(Core &)> event) const {
+void CoreQueueRelay::post(std::function<void(Core &)> event) const {
 	mEvents->post([core = mCore, event = std::move(event)] {
 		if (auto strong = core.lock()) event(*strong);
 	});

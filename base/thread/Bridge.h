@@ -1,0 +1,74 @@
+#pragma once
+
+#include "base/thread/SafeConnection.h"
+#include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
+
+#include <QAbstractEventDispatcher>
+#include <QMetaObject>
+#include <QThread>
+#include <QWeakPointer>
+#include <concepts>
+#include <functional>
+#include <memory>
+#include <utility>
+
+// The SIP-thread half of a GUI-thread object (its Core). It runs only in the SIP thread, owns the
+// state kept on that side and reads the library objects there. It knows its Core only through the
+// Core's connection, and reaches it only with toCore(): the job is handed the Core in the GUI thread
+// once both ends are held, so nothing of the Core is read on this side.
+template <class CoreT, class ModelT> class Bridge {
+public:
+	using Connection = SafeConnection<CoreT, ModelT>;
+
+	Bridge(const Bridge &) = delete;
+	Bridge &operator=(const Bridge &) = delete;
+	virtual ~Bridge() = default;
+
+protected:
+	explicit Bridge(QWeakPointer<Connection> connection) : mConnection(std::move(connection)) {}
+
+	// Runs job(core) in the GUI thread while both ends live; dropped otherwise.
+	template <class Job>
+	requires std::invocable<Job &, CoreT &>
+	void toCore(Job job) const {
+		if (const auto connection = mConnection.toStrongRef()) connection->postToCore(std::move(job));
+	}
+	const QWeakPointer<Connection> &connection() const { return mConnection; }
+
+private:
+	QWeakPointer<Connection> mConnection;
+};
+
+// A bridge of type B whose last holder, in whichever thread, has it deleted in the models' thread,
+// where its state lives.
+template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) {
+	return std::shared_ptr<B>(new B(std::forward<Args>(args)...), [](B *bridge) {
+		QThread *home = Thread::getModelThread();
+		QObject *loop = home && home != QThread::currentThread() && home->isRunning()
+		                    ? QAbstractEventDispatcher::instance(home)
+		                    : nullptr;
+		if (!loop || !QMetaObject::invokeMethod(loop, ThreadSanitizer::handOver(loop, [bridge]() { delete bridge; }),
+		                                        Qt::QueuedConnection))
+			delete bridge;
+	});
+}
+
+// GUI thread: runs job(bridge) in the SIP thread while `connection` holds both ends; the job carries
+// the bridge, so it needs to capture nothing of the Core.
+template <class Connection, class B, class Job>
+requires std::invocable<Job &, B &>
+void toBridge(const QSharedPointer<Connection> &connection, const std::shared_ptr<B> &bridge, Job job) {
+	if (!connection || !bridge) return;
+	connection->postToModel([bridge, job = std::move(job)]() mutable { job(*bridge); });
+}
+
+// A handler for a Model's signal, run where the Model emits (the SIP thread): `handler`, a member of
+// the bridge or a function taking it first, with the signal's arguments, while the bridge lives.
+// Connected through the Core's connection (connectModelSignal), the link goes with the Core; to a
+// Model the bridge keeps, with that Model.
+template <class B, class Handler> auto onBridge(const std::shared_ptr<B> &bridge, Handler handler) {
+	return [weak = std::weak_ptr<B>(bridge), handler](const auto &...args) {
+		if (const auto held = weak.lock()) std::invoke(handler, *held, args...);
+	};
+}
