@@ -288,6 +288,32 @@ TestCase {
 		tryCompare(window.mainPage ? window.mainPage.mainLayout.tabbar : findChild(window, "mainLayout").tabbar, "currentIndex", 2)
 	}
 
+	// The shared media, then the documents, open over the details for the contact shown, and close
+	// back to the details.
+	function test_sharedFiles() {
+		ContactPeers.addContact("Ann Lee", ["sip:ann@127.0.0.1"])
+		const page = openPage()
+		const contacts = contactsSection(page)
+		tryCompare(contacts, "count", 1, 10000)
+		mouseClick(rowAt(contacts, 0), 120, 20)
+		let details = null
+		tryVerify(() => (details = page.rightPanelStackView.currentItem) && details.objectName === "contactDetail", 5000)
+		const titles = [["mediasEntry", "Shared medias"], ["documentsEntry", "Shared documents"]]
+		for (const [entry, title] of titles) {
+			mouseClick(shown(details, entry))
+			let files = null
+			tryVerify(() => (files = page.rightPanelStackView.currentItem) && files.objectName === "contactSharedFiles", 5000)
+			compare(files.contact, page.selectedContact)
+			compare(findChild(files, "sharedFilesTitle").text, title)
+			// The stack takes no click while it slides.
+			tryCompare(page.rightPanelStackView, "busy", false, 5000)
+			mouseClick(findChild(files, "closeSharedFilesButton"))
+			tryVerify(() => page.rightPanelStackView.currentItem === details, 5000)
+			compare(page.rightPanelStackView.depth, 1)
+			tryCompare(page.rightPanelStackView, "busy", false, 5000)
+		}
+	}
+
 	// Verify a device: the question first, then a ZRTP call to that very device.
 	function test_trustSection() {
 		ContactPeers.addContact("Ann Lee", ["sip:ann@127.0.0.1"])
@@ -300,7 +326,7 @@ TestCase {
 		const trust = findChild(details, "trustLayout")
 		compare(findChild(trust, "deviceList").count, page.selectedContact.core.devices.length)
 		verify(findChild(trust, "noDeviceText").visible === (page.selectedContact.core.devices.length === 0))
-		page.trustInfoDialog.open()
+		page.openTrustInfoDialog()
 		tryCompare(page.trustInfoDialog, "opened", true)
 		key(Qt.Key_Escape)
 		tryCompare(page.trustInfoDialog, "opened", false)

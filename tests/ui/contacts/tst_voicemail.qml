@@ -38,6 +38,10 @@ TestCase {
 		tryVerify(() => window.stackView && window.stackView.currentItem
 		          && window.stackView.currentItem.objectName === "mainPage", 10000)
 		tryCompare(window.accountProxy, "count", accounts, 10000)
+		// The stored tab's page comes at the layout's next frame, and the bar is clicked once it is
+		// there: a page made under a click moves what the click aims at.
+		const layout = findChild(window, "mainLayout")
+		tryVerify(() => layout.currentPage !== null, 10000)
 		return findChild(window, "voicemail")
 	}
 	function countText(button) {

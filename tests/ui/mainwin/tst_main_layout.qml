@@ -66,6 +66,22 @@ TestCase {
 		compare(SettingsCpp.getLastActiveTabIndex(), 1)
 	}
 
+	// No page is made before the stored tab is known, not even the first tab's for a moment; a page
+	// made again when its tab comes back is the same page, under its name.
+	function test_pagesMadeWhenShown() {
+		SettingsCpp.setLastActiveTabIndex(1)
+		const layout = createTemporaryObject(layoutComponent, testCase)
+		verify(layout.mainStackLayout)
+		compare(loadedPages(layout), [])
+		tryVerify(() => layout._tabsReady)
+		compare(loadedPages(layout), ["contact"])
+		layout.displayChatPage("")
+		compare(loadedPages(layout), ["chat"])
+		layout.displayContactPage("")
+		compare(loadedPages(layout), ["contact"])
+		compare(layout.currentPage.objectName, "contactPage")
+	}
+
 	function test_restoredTab() {
 		enableMeetings()
 		SettingsCpp.setLastActiveTabIndex(3)
@@ -142,6 +158,35 @@ TestCase {
 		compare(layout.contextualMenuOpenedComponent, undefined)
 		compare(layout.tabbar.currentIndex, 0)
 		compare(stack(layout).currentIndex, 0)
+	}
+
+	// The account settings, made from their file when opened: their way back closes them, and so
+	// does the removal of their account, which the layout reports once.
+	function test_accountSettingsPage() {
+		SettingsCpp.setLastActiveTabIndex(1)
+		const layout = make()
+		const account = TestAccounts.create("sip:settings@127.0.0.1")
+		layout.openAccountSettings(account)
+		compare(layout.mainStackView.depth, 2)
+		let page = layout.mainStackView.currentItem
+		compare(page.objectName, "accountSettingsPage")
+		compare(page.account, account)
+		page.goBack()
+		compare(layout.mainStackView.depth, 1)
+		compare(layout.contextualMenuOpenedComponent, undefined)
+		compare(layout.tabbar.currentIndex, 1)
+
+		const removed = createTemporaryObject(spyComponent, testCase, { target: layout, signalName: "accountRemoved" })
+		layout.openAccountSettings(account)
+		page = layout.mainStackView.currentItem
+		verify(page.objectName === "accountSettingsPage")
+		page.accountRemoved()
+		compare(layout.mainStackView.depth, 1)
+		compare(removed.count, 1)
+	}
+	Component {
+		id: spyComponent
+		SignalSpy {}
 	}
 
 	// The calls page's forwarding banner opens the settings on their call-forwarding family.
@@ -242,9 +287,9 @@ TestCase {
 		TestAccounts.add("sip:limit@127.0.0.1")
 		const layout = make()
 		tryCompare(layout.accountProxy, "count", 1)
-		const add = findChild(layout.topRow.settingsMenuButton.popup.contentItem, "addAccountButton")
 		layout.topRow.settingsMenuButton.open()
 		tryCompare(layout.topRow.settingsMenuButton.popup, "opened", true)
+		const add = findChild(layout.topRow.settingsMenuButton.popup.contentItem, "addAccountButton")
 		SettingsCpp.maxAccount = 1
 		tryCompare(add, "visible", false)
 		SettingsCpp.maxAccount = 2

@@ -34,10 +34,10 @@ Button {
 		return false
 	}
 	function entries() {
-		const content = popup.contentItem
+		let content = popup.contentItem
 		// Entries made only when needed come through a Loader.
 		if (content instanceof Loader)
-			return content.item
+			content = content.item
 		if (content instanceof FocusScope)
 			return content.children.length > 0 ? content.children[0] : null
 		return content

@@ -120,6 +120,11 @@ Item {
 		openContextualMenuComponent(accountSettingsPageComponent.createObject(null, { "account": account }))
 	}
 
+	// A contextual page's way back.
+	function _goBack() {
+		closeContextualMenuComponent()
+		_refocus()
+	}
 	function _refocus() {
 		if (FocusNavigator.doesLastFocusWasKeyboard()) {
 			const next = mainItem.nextItemInFocusChain(true)
@@ -193,15 +198,19 @@ Item {
 			x: (mainItem.width - implicitWidth) / 2
 			y: implicitContentHeight / 2
 			background: Item {}
-			contentItem: MediumButton {
-				objectName: "currentCallButton"
-				style: ButtonStyle.toast
-				text: !currentCallNotif.currentCall ? qsTr("Call in progress")
-				      : currentCallNotif.currentCall.core.conference
-				        ? qsTr("Meeting in progress: %1").arg(currentCallNotif.currentCall.core.conference.core.subject)
-				        : qsTr("Call in progress: %1").arg(currentCallNotif.remoteName)
-				// Asked for by the user: brought to the front whatever the background setting says.
-				onClicked: UtilsCpp.smartShowWindow(UtilsCpp.getOrCreateCallsWindow(currentCallNotif.currentCall))
+			// Made at the first call shown, then kept.
+			contentItem: Loader {
+				active: currentCallNotif.shown || item !== null
+				sourceComponent: MediumButton {
+					objectName: "currentCallButton"
+					style: ButtonStyle.toast
+					text: !currentCallNotif.currentCall ? qsTr("Call in progress")
+					      : currentCallNotif.currentCall.core.conference
+					        ? qsTr("Meeting in progress: %1").arg(currentCallNotif.currentCall.core.conference.core.subject)
+					        : qsTr("Call in progress: %1").arg(currentCallNotif.remoteName)
+					// Asked for by the user: brought to the front whatever the background setting says.
+					onClicked: UtilsCpp.smartShowWindow(UtilsCpp.getOrCreateCallsWindow(currentCallNotif.currentCall))
+				}
 			}
 		}
 
@@ -310,21 +319,18 @@ Item {
 		}
 	}
 
-	// A page of the stack; the tab pages come with their own views and each
-	// shows empty until then. Relays reach a page only while it is loaded.
+	// A page of the stack, made from its file when its tab is chosen: the layout names no page
+	// type, so a start compiles the page it shows and none of the others. Relays reach a page
+	// only while it is loaded.
 	component PageLoader: Loader {
-		id: pageLoader
 		required property var layout
 		property int pageIndex
 		property string pageName
+		required property url file
 		objectName: pageName + "PageLoader"
-		active: (parent as StackLayout)?.currentIndex === pageIndex
-		sourceComponent: Component {
-			EmptyPage {
-				objectName: pageLoader.pageName + "Page"
-				pageName: pageLoader.pageName
-			}
-		}
+		active: !!layout.mainStackLayout && layout.mainStackLayout.shownIndex === pageIndex
+		// Kept while the loader is inactive, and used each time it becomes active again.
+		Component.onCompleted: setSource(file, { "objectName": pageName + "Page" })
 		onLoaded: {
 			if (layout.focusPageOnNextLoad)
 				item.forceActiveFocus(Qt.TabFocusReason)
@@ -338,6 +344,10 @@ Item {
 			id: mainStackLayout
 			objectName: "mainStackLayout"
 			currentIndex: -1
+			// The page shown, -1 until the tab is known. Qt 6.4 makes the first child current as
+			// soon as children come, whatever -1 says: the loaders follow this index, so no page is
+			// made before its tab is chosen.
+			property int shownIndex: -1
 			property int _currentIndex: tabbar.currentIndex
 
 			function _follow() {
@@ -351,6 +361,7 @@ Item {
 					}
 				}
 				currentIndex = _currentIndex
+				shownIndex = _currentIndex
 				SettingsCpp.setLastActiveTabIndex(_currentIndex)
 			}
 			on_CurrentIndexChanged: _follow()
@@ -368,11 +379,7 @@ Item {
 				layout: mainItem
 				pageIndex: 0
 				pageName: "call"
-				sourceComponent: Component {
-					CallPage {
-						objectName: "callPage"
-					}
-				}
+				file: Qt.resolvedUrl("../../Main/Call/CallPage.qml")
 				// A loaded page is known to qmllint only as a QObject: the relays test each member they
 				// use, and its type check is off on their lines.
 				onLoaded: if (item.numericPadPopup !== undefined) topRow.magicSearchBar.numericPadPopup = item.numericPadPopup // qmllint disable type
@@ -397,12 +404,7 @@ Item {
 				layout: mainItem
 				pageIndex: 1
 				pageName: "contact"
-				sourceComponent: Component {
-					ContactPage {
-						objectName: "contactPage"
-						readonly property string pageName: "contact"
-					}
-				}
+				file: Qt.resolvedUrl("../../Main/Contact/ContactPage.qml")
 				Connections {
 					target: mainItem
 					enabled: !!contactPageLoader.item
@@ -420,12 +422,7 @@ Item {
 				layout: mainItem
 				pageIndex: 2
 				pageName: "chat"
-				sourceComponent: Component {
-					ChatPage {
-						objectName: "chatPage"
-						readonly property string pageName: "chat"
-					}
-				}
+				file: Qt.resolvedUrl("../../Main/Chat/ChatPage.qml")
 				Connections {
 					target: mainItem
 					enabled: !!chatPageLoader.item
@@ -455,12 +452,7 @@ Item {
 				layout: mainItem
 				pageIndex: 3
 				pageName: "meeting"
-				sourceComponent: Component {
-					MeetingPage {
-						objectName: "meetingPage"
-						readonly property string pageName: "meeting"
-					}
-				}
+				file: Qt.resolvedUrl("../../Main/Meeting/MeetingPage.qml")
 				Connections {
 					target: mainItem
 					enabled: !!meetingPageLoader.item
@@ -473,45 +465,35 @@ Item {
 		}
 	}
 
-	Component {
+	// The contextual pages, compiled when first opened.
+	LazyComponent {
 		id: accountSettingsPageComponent
-		AccountSettingsPage {
-			objectName: "accountSettingsPage"
-			onGoBack: {
-				mainItem.closeContextualMenuComponent()
-				mainItem._refocus()
-			}
-			onAccountRemoved: {
+		source: Qt.resolvedUrl("../../Form/Settings/AccountSettingsPage.qml")
+		properties: ({ "objectName": "accountSettingsPage" })
+		onMade: page => {
+			page.goBack.connect(mainItem._goBack)
+			page.accountRemoved.connect(() => {
 				mainItem.closeContextualMenuComponent()
 				mainItem.accountRemoved()
-			}
+			})
 		}
 	}
-	Component {
+	LazyComponent {
 		id: settingsPageComponent
-		SettingsPage {
-			objectName: "settingsPage"
-			onGoBack: {
-				mainItem.closeContextualMenuComponent()
-				mainItem._refocus()
-			}
-		}
+		source: Qt.resolvedUrl("../../Form/Settings/SettingsPage.qml")
+		properties: ({ "objectName": "settingsPage" })
+		onMade: page => page.goBack.connect(mainItem._goBack)
 	}
-	Component {
+	LazyComponent {
 		id: recordingsPageComponent
-		RecordPage {
-			objectName: "recordingsPage"
-		}
+		source: Qt.resolvedUrl("../../Main/Record/RecordPage.qml")
+		properties: ({ "objectName": "recordingsPage" })
 	}
-	Component {
+	LazyComponent {
 		id: helpPageComponent
-		HelpPage {
-			objectName: "helpPage"
-			onGoBack: {
-				mainItem.closeContextualMenuComponent()
-				mainItem._refocus()
-			}
-		}
+		source: Qt.resolvedUrl("../../Main/Help/HelpPage.qml")
+		properties: ({ "objectName": "helpPage" })
+		onMade: page => page.goBack.connect(mainItem._goBack)
 	}
 	property alias settingsPageComponent: settingsPageComponent
 	property alias recordingsPageComponent: recordingsPageComponent

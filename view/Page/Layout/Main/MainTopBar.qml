@@ -85,6 +85,9 @@ RowLayout {
 		KeyNavigation.up: listPopup.list
 
 		onOpenNumericPadRequested: topRow.layout.goToNewCall()
+		// The suggestions are made at the first key typed, then kept: the list is there when the
+		// text it searches for follows, once typing pauses.
+		onInputTextChanged: if (!listPopup.list) listPopup.list = suggestionListComponent.createObject(magicSearchBar)
 		// Enter came before the suggestions of the text typed: it calls once they are there, and
 		// not a suggestion of what was typed before.
 		property bool callPending: false
@@ -131,9 +134,9 @@ RowLayout {
 			id: listPopup
 			objectName: "suggestionsPopup"
 			property real maxHeight: Utils.getSizeWithScreenRatio(400)
-			// Made here and handed to the content item: the search bar reaches the list through this
-			// property, and Qt 6.4 cannot cast to an inline component's type.
-			readonly property SuggestionList list: SuggestionList {}
+			// Handed to the content item: the search bar reaches the list through this property, and
+			// Qt 6.4 cannot cast to an inline component's type.
+			property SuggestionList list: null
 			width: magicSearchBar.width
 			height: Math.min(list ? list.contentHeight : 0, maxHeight) + topPadding + bottomPadding
 			x: 0
@@ -145,6 +148,10 @@ RowLayout {
 			visible: magicSearchBar.text.length > 0
 			background: ResultsFrame {}
 			contentItem: list
+		}
+		Component {
+			id: suggestionListComponent
+			SuggestionList {}
 		}
 	}
 
@@ -289,18 +296,23 @@ RowLayout {
 					radius: width / 2
 				}
 			}
-			// Made when first opened: nothing of it is needed to show the window.
+			// Made, and compiled, when first opened: nothing of it is needed to show the window.
 			popup.contentItem: Loader {
+				id: accountListLoader
 				active: avatarButton.popup.visible || item !== null
-				sourceComponent: AccountListView {
-					popupId: avatarButton
-					getPreviousItem: avatarButton.getPreviousItem
-					getNextItem: avatarButton.getNextItem
-					onAddAccountRequest: {
+				Component.onCompleted: setSource(Qt.resolvedUrl("../../Main/Account/AccountListView.qml"), {
+					"popupId": avatarButton,
+					"getPreviousItem": avatarButton.getPreviousItem,
+					"getNextItem": avatarButton.getNextItem
+				})
+				Connections {
+					target: accountListLoader.item
+					ignoreUnknownSignals: true
+					function onAddAccountRequest() {
 						avatarButton.close()
 						topRow.layout.addAccountRequest()
 					}
-					onEditAccount: account => {
+					function onEditAccount(account) {
 						avatarButton.close()
 						topRow.layout.openAccountSettings(account)
 					}
@@ -317,141 +329,144 @@ RowLayout {
 			popup.padding: Utils.getSizeWithScreenRatio(14)
 			//: "Application options"
 			popUpTitle: qsTr("application_options_accessible_name")
-			popup.contentItem: FocusScope {
-				id: popupFocus
-				implicitWidth: settingsButtons.implicitWidth
-				implicitHeight: settingsButtons.implicitHeight
-				Accessible.role: Accessible.PopupMenu
-				Accessible.name: settingsMenuButton.popUpTitle
-				Keys.onPressed: event => {
-					if (event.key === Qt.Key_Left || event.key === Qt.Key_Escape) {
-						settingsMenuButton.close()
-						event.accepted = true
-					}
-				}
-
-				ColumnLayout {
-					id: settingsButtons
-					anchors.fill: parent
-					spacing: Utils.getSizeWithScreenRatio(16)
-
-					component MenuEntry: IconLabelButton {
-						property int position
-						Layout.fillWidth: true
-						icon.width: Utils.getSizeWithScreenRatio(32)
-						icon.height: Utils.getSizeWithScreenRatio(32)
-					}
-
-					// Up and Down from an entry go to the previous or next one shown, wrapping around.
-					function focusedPosition() {
-						for (let i = 0; i < children.length; ++i)
-							if (children[i].activeFocus && children[i].position !== undefined)
-								return children[i].position
-						return -1
-					}
-					Keys.onUpPressed: event => {
-						const item = settingsMenuButton.getPreviousItem(focusedPosition())
-						if (item)
-							item.forceActiveFocus(Qt.BacktabFocusReason)
-					}
-					Keys.onDownPressed: event => {
-						const item = settingsMenuButton.getNextItem(focusedPosition())
-						if (item)
-							item.forceActiveFocus(Qt.TabFocusReason)
-					}
-
-					MenuEntry {
-						objectName: "accountButton"
-						position: 0
-						visible: !SettingsCpp.hideAccountSettings
-						//: "My account"
-						text: qsTr("drawer_menu_manage_account")
-						icon.source: AppIcons.manageProfile
-						onClicked: {
-							const proxy = topRow.layout.accountProxy
-							topRow.layout.openAccountSettings(proxy.defaultAccount && proxy.defaultAccount.core
-							                                  ? proxy.defaultAccount : proxy.firstAccount())
+			// Made when first opened, as the account list.
+			popup.contentItem: Loader {
+				active: settingsMenuButton.popup.visible || item !== null
+				sourceComponent: FocusScope {
+					implicitWidth: settingsButtons.implicitWidth
+					implicitHeight: settingsButtons.implicitHeight
+					Accessible.role: Accessible.PopupMenu
+					Accessible.name: settingsMenuButton.popUpTitle
+					Keys.onPressed: event => {
+						if (event.key === Qt.Key_Left || event.key === Qt.Key_Escape) {
+							settingsMenuButton.close()
+							event.accepted = true
 						}
 					}
-					MenuEntry {
-						objectName: "dndButton"
-						position: 1
-						text: SettingsCpp.dnd ? qsTr("contact_presence_status_disable_do_not_disturb")
-						                      //: "Enable do not disturb"
-						                      : qsTr("contact_presence_status_enable_do_not_disturb")
-						icon.source: AppIcons.bellDnd
-						onClicked: {
-							settingsMenuButton.close()
-							SettingsCpp.dnd = !SettingsCpp.dnd
+
+					ColumnLayout {
+						id: settingsButtons
+						anchors.fill: parent
+						spacing: Utils.getSizeWithScreenRatio(16)
+
+						component MenuEntry: IconLabelButton {
+							property int position
+							Layout.fillWidth: true
+							icon.width: Utils.getSizeWithScreenRatio(32)
+							icon.height: Utils.getSizeWithScreenRatio(32)
 						}
-					}
-					MenuEntry {
-						objectName: "settingsButton"
-						position: 2
-						visible: !SettingsCpp.hideSettings
-						//: "Settings"
-						text: qsTr("settings_title")
-						icon.source: AppIcons.settings
-						onClicked: topRow.layout.openContextualMenuComponent(
-						               topRow.layout.settingsPageComponent.createObject(null))
-					}
-					MenuEntry {
-						objectName: "recordsButton"
-						position: 3
-						visible: !SettingsCpp.disableCallRecordings
-						//: "Records"
-						text: qsTr("recordings_title")
-						icon.source: AppIcons.recordFill
-						onClicked: {
-							settingsMenuButton.close()
-							topRow.layout.openContextualMenuComponent(
-							    topRow.layout.recordingsPageComponent.createObject(null))
+
+						// Up and Down from an entry go to the previous or next one shown, wrapping around.
+						function focusedPosition() {
+							for (let i = 0; i < children.length; ++i)
+								if (children[i].activeFocus && children[i].position !== undefined)
+									return children[i].position
+							return -1
 						}
-					}
-					MenuEntry {
-						objectName: "helpButton"
-						position: 4
-						//: "Help"
-						text: qsTr("help_title")
-						icon.source: AppIcons.question
-						onClicked: topRow.layout.openContextualMenuComponent(
-						               topRow.layout.helpPageComponent.createObject(null))
-					}
-					MenuEntry {
-						objectName: "quitButton"
-						position: 5
-						//: "Quit the app"
-						text: qsTr("help_quit_title")
-						icon.source: AppIcons.power
-						onClicked: {
-							settingsMenuButton.close()
-							//: "Quit %1 ?"
-							UtilsCpp.getMainWindow().showConfirmationLambdaPopup("",
-								qsTr("quit_app_question").arg(applicationName), "", function (confirmed) {
-									if (confirmed) {
-										console.info("Exiting App from Top Menu")
-										Qt.quit()
-									}
-								})
+						Keys.onUpPressed: event => {
+							const item = settingsMenuButton.getPreviousItem(focusedPosition())
+							if (item)
+								item.forceActiveFocus(Qt.BacktabFocusReason)
 						}
-					}
-					Rectangle {
-						Layout.fillWidth: true
-						Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
-						visible: addAccountButton.visible
-						color: DefaultStyle.main2_400
-					}
-					MenuEntry {
-						id: addAccountButton
-						objectName: "addAccountButton"
-						position: 7
-						visible: SettingsCpp.maxAccount === 0 || SettingsCpp.maxAccount > topRow.layout.accountProxy.count
-						//: "Add an account"
-						text: qsTr("drawer_menu_add_account")
-						icon.source: AppIcons.plusCircle
-						onClicked: {
-							settingsMenuButton.close()
-							topRow.layout.addAccountRequest()
+						Keys.onDownPressed: event => {
+							const item = settingsMenuButton.getNextItem(focusedPosition())
+							if (item)
+								item.forceActiveFocus(Qt.TabFocusReason)
+						}
+
+						MenuEntry {
+							objectName: "accountButton"
+							position: 0
+							visible: !SettingsCpp.hideAccountSettings
+							//: "My account"
+							text: qsTr("drawer_menu_manage_account")
+							icon.source: AppIcons.manageProfile
+							onClicked: {
+								const proxy = topRow.layout.accountProxy
+								topRow.layout.openAccountSettings(proxy.defaultAccount && proxy.defaultAccount.core
+								                                  ? proxy.defaultAccount : proxy.firstAccount())
+							}
+						}
+						MenuEntry {
+							objectName: "dndButton"
+							position: 1
+							text: SettingsCpp.dnd ? qsTr("contact_presence_status_disable_do_not_disturb")
+							                      //: "Enable do not disturb"
+							                      : qsTr("contact_presence_status_enable_do_not_disturb")
+							icon.source: AppIcons.bellDnd
+							onClicked: {
+								settingsMenuButton.close()
+								SettingsCpp.dnd = !SettingsCpp.dnd
+							}
+						}
+						MenuEntry {
+							objectName: "settingsButton"
+							position: 2
+							visible: !SettingsCpp.hideSettings
+							//: "Settings"
+							text: qsTr("settings_title")
+							icon.source: AppIcons.settings
+							onClicked: topRow.layout.openContextualMenuComponent(
+							               topRow.layout.settingsPageComponent.createObject(null))
+						}
+						MenuEntry {
+							objectName: "recordsButton"
+							position: 3
+							visible: !SettingsCpp.disableCallRecordings
+							//: "Records"
+							text: qsTr("recordings_title")
+							icon.source: AppIcons.recordFill
+							onClicked: {
+								settingsMenuButton.close()
+								topRow.layout.openContextualMenuComponent(
+								    topRow.layout.recordingsPageComponent.createObject(null))
+							}
+						}
+						MenuEntry {
+							objectName: "helpButton"
+							position: 4
+							//: "Help"
+							text: qsTr("help_title")
+							icon.source: AppIcons.question
+							onClicked: topRow.layout.openContextualMenuComponent(
+							               topRow.layout.helpPageComponent.createObject(null))
+						}
+						MenuEntry {
+							objectName: "quitButton"
+							position: 5
+							//: "Quit the app"
+							text: qsTr("help_quit_title")
+							icon.source: AppIcons.power
+							onClicked: {
+								settingsMenuButton.close()
+								//: "Quit %1 ?"
+								UtilsCpp.getMainWindow().showConfirmationLambdaPopup("",
+									qsTr("quit_app_question").arg(applicationName), "", function (confirmed) {
+										if (confirmed) {
+											console.info("Exiting App from Top Menu")
+											Qt.quit()
+										}
+									})
+							}
+						}
+						Rectangle {
+							Layout.fillWidth: true
+							Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
+							visible: addAccountButton.visible
+							color: DefaultStyle.main2_400
+						}
+						MenuEntry {
+							id: addAccountButton
+							objectName: "addAccountButton"
+							position: 7
+							visible: SettingsCpp.maxAccount === 0 || SettingsCpp.maxAccount > topRow.layout.accountProxy.count
+							//: "Add an account"
+							text: qsTr("drawer_menu_add_account")
+							icon.source: AppIcons.plusCircle
+							onClicked: {
+								settingsMenuButton.close()
+								topRow.layout.addAccountRequest()
+							}
 						}
 					}
 				}

@@ -272,8 +272,7 @@ Item {
 									colorizationColor: DefaultStyle.main2_600
 								}
 							}
-							onClicked: mainItem.page.rightPanelStackView.push(mainItem.page.contactSharedFiles,
-							                                                  { "filter": entry.filter })
+							onClicked: mainItem.page.showSharedFiles(entry.filter)
 						}
 						FilesEntry {
 							objectName: "mediasEntry"

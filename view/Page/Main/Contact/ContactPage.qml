@@ -18,9 +18,9 @@ AbstractMainPage {
 	readonly property bool _editing: rightPanelStackView.currentItem !== null
 	                                 && rightPanelStackView.currentItem.objectName === "contactEdition"
 	property alias contactList: contactList
-	property alias verifyDevicePopup: verifyDevicePopup
-	property alias trustInfoDialog: trustInfoDialog
-	property alias contactSharedFiles: contactSharedFiles
+	// The trust section's popups, made when first opened.
+	readonly property var verifyDevicePopup: verifyDevicePopupComponent.object
+	readonly property var trustInfoDialog: trustInfoDialogComponent.object
 
 	//: "Add a contact"
 	noItemButtonText: qsTr("contacts_add")
@@ -41,9 +41,9 @@ AbstractMainPage {
 		if (bottom && bottom.objectName === "contactDetail") {
 			rightPanelStackView.pop(bottom, Control.StackView.Immediate)
 		} else if (rightPanelStackView.depth > 0) {
-			rightPanelStackView.replace(null, contactDetail, {}, Control.StackView.Immediate)
+			rightPanelStackView.replace(null, contactDetail.component(), { "page": mainItem }, Control.StackView.Immediate)
 		} else {
-			rightPanelStackView.push(contactDetail, {}, Control.StackView.Immediate)
+			rightPanelStackView.push(contactDetail.component(), { "page": mainItem }, Control.StackView.Immediate)
 		}
 		if (focusEditButton && rightPanelStackView.depth > 0)
 			rightPanelStackView.get(0).focusEditButton()
@@ -55,22 +55,50 @@ AbstractMainPage {
 		contact.core.appendAddress(address)
 		if (_editing)
 			return
-		rightPanelStackView.push(contactEdition, {
-			                         "contact": contact,
-			                         //: "New contact"
-			                         "title": qsTr("contact_new_title"),
-			                         //: "Create"
-			                         "saveButtonText": qsTr("create")
-		                         }, Control.StackView.Immediate)
+		_openEdition(contact,
+		             //: "New contact"
+		             qsTr("contact_new_title"),
+		             //: "Create"
+		             qsTr("create"))
 	}
 	function editContact(friendGui) {
-		rightPanelStackView.push(contactEdition, {
-			                         "contact": friendGui,
-			                         //: "Edit contact"
-			                         "title": qsTr("contact_edit_title"),
-			                         //: "Save"
-			                         "saveButtonText": qsTr("save")
-		                         }, Control.StackView.Immediate)
+		_openEdition(friendGui,
+		             //: "Edit contact"
+		             qsTr("contact_edit_title"),
+		             //: "Save"
+		             qsTr("save"))
+	}
+	function _openEdition(contact, title, saveButtonText) {
+		const form = rightPanelStackView.push(contactEdition.component(), {
+			                                      "objectName": "contactEdition",
+			                                      "contact": contact,
+			                                      "title": title,
+			                                      "saveButtonText": saveButtonText
+		                                      }, Control.StackView.Immediate)
+		form.closeEdition.connect(redirectAddress => {
+			mainItem.goToContactDetails(true)
+			// The contact shown already is not selected again: that would take the Edit button's focus.
+			const shown = mainItem.selectedContact && mainItem.selectedContact.core.defaultFullAddress === redirectAddress
+			if (redirectAddress.length > 0 && !shown)
+				mainItem.initialFriendToDisplay = redirectAddress
+		})
+	}
+	// The media or the documents shared with the selected contact, over its details.
+	function showSharedFiles(filter) {
+		const files = rightPanelStackView.push(contactSharedFiles.component(), {
+			                                       "contact": Qt.binding(() => mainItem.selectedContact),
+			                                       "filter": filter
+		                                       })
+		files.close.connect(() => mainItem.rightPanelStackView.pop())
+	}
+	function openVerifyDevicePopup(deviceName, deviceAddress) {
+		const popup = verifyDevicePopupComponent.instance(mainItem)
+		popup.deviceName = deviceName
+		popup.deviceAddress = deviceAddress
+		popup.open()
+	}
+	function openTrustInfoDialog() {
+		trustInfoDialogComponent.instance(mainItem).open()
 	}
 	function deleteContact(contact) {
 		if (!contact)
@@ -132,38 +160,26 @@ AbstractMainPage {
 		id: contactGuiComponent
 		FriendGui {}
 	}
-	Component {
+	// The right panel's pages and the popups, compiled when first shown.
+	LazyComponent {
 		id: contactDetail
-		ContactDetail {
-			page: mainItem
-		}
+		source: Qt.resolvedUrl("ContactDetail.qml")
 	}
-	Component {
+	LazyComponent {
 		id: contactEdition
-		ContactEdition {
-			objectName: "contactEdition"
-			onCloseEdition: redirectAddress => {
-				mainItem.goToContactDetails(true)
-				// The contact shown already is not selected again: that would take the Edit button's focus.
-				const shown = mainItem.selectedContact && mainItem.selectedContact.core.defaultFullAddress === redirectAddress
-				if (redirectAddress.length > 0 && !shown)
-					mainItem.initialFriendToDisplay = redirectAddress
-			}
-		}
+		source: Qt.resolvedUrl("../../Form/Contact/ContactEdition.qml")
 	}
-	Component {
+	LazyComponent {
 		id: contactSharedFiles
-		ContactSharedFiles {
-			contact: mainItem.selectedContact
-			onClose: mainItem.rightPanelStackView.pop()
-		}
+		source: Qt.resolvedUrl("../../Form/Contact/ContactSharedFiles.qml")
 	}
-
-	VerifyDevicePopup {
-		id: verifyDevicePopup
+	LazyComponent {
+		id: verifyDevicePopupComponent
+		source: Qt.resolvedUrl("VerifyDevicePopup.qml")
 	}
-	TrustInfoDialog {
-		id: trustInfoDialog
+	LazyComponent {
+		id: trustInfoDialogComponent
+		source: Qt.resolvedUrl("TrustInfoDialog.qml")
 	}
 
 	leftPanelContent: FocusScope {

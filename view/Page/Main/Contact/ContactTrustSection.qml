@@ -18,9 +18,7 @@ ContactDetailLayout {
 
 	function verify(name, address) {
 		if (SettingsCpp.getDisplayDeviceCheckConfirmation()) {
-			page.verifyDevicePopup.deviceName = name
-			page.verifyDevicePopup.deviceAddress = address
-			page.verifyDevicePopup.open()
+			page.openVerifyDevicePopup(name, address)
 		} else {
 			UtilsCpp.createCall(address, {}, VantropeEnums.MediaEncryption.Zrtp)
 		}
@@ -30,7 +28,7 @@ ContactDetailLayout {
 	//: "Trust"
 	label: qsTr("contact_details_trust_title")
 	icon: AppIcons.question
-	onTitleIconClicked: page.trustInfoDialog.open()
+	onTitleIconClicked: page.openTrustInfoDialog()
 
 	content: ColumnLayout {
 		spacing: Utils.getSizeWithScreenRatio(13)

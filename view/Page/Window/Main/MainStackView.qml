@@ -32,19 +32,10 @@ Control.StackView {
 		}
 	}
 
-	property alias sipLoginPage: sipLoginPageComponent
-	// Read when a signed-in user first reaches it: a new user's first start compiles none of it.
+	// Both read when first shown: a new user's first start compiles none of the main page, and a
+	// start with an account none of the sign-in page.
+	readonly property url sipLoginPage: Qt.resolvedUrl("StackSipLoginPage.qml")
 	readonly property url mainPage: Qt.resolvedUrl("MainPage.qml")
 
 	onCurrentItemChanged: mainWindow.focusSignInPage()
-
-	Component {
-		id: sipLoginPageComponent
-		SIPLoginPage {
-			objectName: "sipLoginPage"
-			showBackButton: (mainWindow.accountProxy && mainWindow.accountProxy.haveAccount)
-			                || (mainWindow.stackView ? mainWindow.stackView.depth : 0) > 1
-			onGoBack: mainWindow.leaveSipLogin()
-		}
-	}
 }
