@@ -67,7 +67,7 @@ void LoginPage::login(const QString &username, const QString &password, QString 
 	                                 outboundProxyAddress,
 	                                 connectionId,
 	                                 automaticTransport};
-	QPointer<LoginPage> page(this);
+	const GuiHandle<LoginPage> page(this);
 	if (!toSipThread([page, attempt, number, form]() { LoginPageBridge::runLogin(page, attempt, number, form); }))
 		onLoginRefused(number, tr("default_account_connection_state_error_toast"));
 }

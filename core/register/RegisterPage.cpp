@@ -5,8 +5,6 @@
 #include "core/register/RegisterPageBridge.h"
 #include "model/core/CoreModel.h"
 
-#include <QPointer>
-
 DEFINE_ABSTRACT_OBJECT(RegisterPage)
 
 RegisterPage::RegisterPage(QObject *parent) : QObject(parent) {
@@ -28,7 +26,7 @@ void RegisterPage::registerNewAccount(const QString &username, const QString &pa
 	const RegisterPageBridge::Registration request{username,    password,      email, countryCallingCode,
 	                                               phoneNumber, mTokenAddress, mToken};
 	QMetaObject::invokeMethod(target,
-	                          ThreadSanitizer::handOver(target, [page = QPointer<RegisterPage>(this), request]() {
+	                          ThreadSanitizer::handOver(target, [page = GuiHandle<RegisterPage>(this), request]() {
 		                          RegisterPageBridge::startRegistration(page, request);
 	                          }));
 }
@@ -36,7 +34,7 @@ void RegisterPage::registerNewAccount(const QString &username, const QString &pa
 void RegisterPage::linkNewAccountUsingCode(const QString &code, bool registerWithEmail,
                                            const QString &sipIdentityAddress) {
 	QObject *target = CoreModel::getInstance().get();
-	QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, [page = QPointer<RegisterPage>(this), code,
+	QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, [page = GuiHandle<RegisterPage>(this), code,
 	                                                                     registerWithEmail, sipIdentityAddress]() {
 		                          RegisterPageBridge::startLinking(page, code, registerWithEmail, sipIdentityAddress);
 	                          }));
