@@ -27,6 +27,18 @@
 using namespace chatfixture;
 
 namespace {
+// The main window as these actions reach it: its popups and the conversations it is asked to open.
+class ActionsWindow : public PopupWindow {
+	Q_OBJECT
+public:
+	QStringList opened;
+	Q_INVOKABLE void openChat(const QVariant &chat) {
+		auto *gui = chat.value<ChatGui *>();
+		opened << (gui && gui->getCore() ? gui->getCore()->getIdentifier() : QString());
+		delete gui;
+	}
+};
+
 // The handle a look-up ends with, once its value came.
 template <class Gui> Gui *valueOf(VariantObject *object) {
 	if (!object || !QTest::qWaitFor([object]() { return object->getValue().isValid(); }, 10000)) return nullptr;
@@ -41,7 +53,7 @@ class TestChatActions : public QObject {
 	callfixtures::Peer mBob;
 	std::shared_ptr<chatfixtures::RoomNews> mBobNews = std::make_shared<chatfixtures::RoomNews>();
 	testpeers::ServerProcess mFileServer;
-	PopupWindow mWindow;
+	ActionsWindow mWindow;
 
 	ChatGui *chatWithBob() { return valueOf<ChatGui>(Utils::getChatForAddress(mBob.uri())); }
 
@@ -218,6 +230,39 @@ private slots:
 		QVERIFY(file);
 		QVERIFY(file->isVoiceRecording());
 		QCOMPARE(mWindow.popups.size(), 0);
+	}
+
+	// A conversation of an account that is not the default one opens once its account is made the
+	// default, and only then; a later switch away and back opens nothing more.
+	void openingSwitchesToTheConversationsAccount() {
+		auto chat = listedChatWithBob();
+		QVERIFY(chat);
+		const QString other = QString("sip:other@127.0.0.1:%1").arg(corePort());
+		const auto identityOfDefault = []() {
+			return fromSipThread([]() {
+				return QString::fromStdString(
+				    core()->getDefaultAccount()->getParams()->getIdentityAddress()->asString());
+			});
+		};
+		const auto mine = fromSipThread([]() { return core()->getDefaultAccount(); });
+		const auto second = fromSipThread([other]() { return addAccount({other}); });
+		QVERIFY(second);
+		inSipThread([second]() { core()->setDefaultAccount(second); });
+		mWindow.opened.clear();
+		ChatGui handle(chat);
+		Utils::openChat(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(mWindow.opened, QStringList{chat->getIdentifier()}, 10000);
+		QCOMPARE(identityOfDefault(), ownAddress());
+
+		inSipThread([second]() { core()->setDefaultAccount(second); });
+		QTRY_COMPARE_WITH_TIMEOUT(identityOfDefault(), other, 10000);
+		inSipThread([mine]() { core()->setDefaultAccount(mine); });
+		// Opened again on request only, from the default account it belongs to.
+		Utils::openChat(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(mWindow.opened.size(), 2, 10000);
+		settle();
+		QCOMPARE(mWindow.opened, QStringList({chat->getIdentifier(), chat->getIdentifier()}));
+		inSipThread([second]() { core()->removeAccount(second); });
 	}
 
 	// Without the message or the recorder, the action is refused in words, on the main window.
