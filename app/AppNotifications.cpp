@@ -19,16 +19,16 @@ void AppNotifications::initNotifications() {
 	}
 	if (!mNotificationBackend) {
 		mNotificationBackend = new NotificationBackend(owner);
-		mNotifier.load()->setNotificationBackend(mNotificationBackend);
+		mNotifier->setNotificationBackend(mNotificationBackend);
 		// Without a notification server on the desktop, the notifier shows its own windows.
-		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier.load(),
+		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier,
 		        &Notifier::showFallbackWindow);
 	}
 }
 
 void AppNotifications::connectNotifier() {
 	auto coreModel = CoreModel::getInstance();
-	Notifier *notifier = mNotifier.load();
+	Notifier *notifier = mNotifier;
 	if (!coreModel || !notifier) return;
 	const auto type = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
 	connect(coreModel.get(), &CoreModel::incomingCallToNotify, notifier, &Notifier::notifyReceivedCall, type);
