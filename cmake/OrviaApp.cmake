@@ -54,6 +54,8 @@ file(GLOB_RECURSE ORVIA_QML_FILES CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DI
 # (Qt 6.4 reports the cycle); the back end also makes private instances of
 # DefaultStyle and AppIcons, which a "pragma Singleton" file refuses.
 set_source_files_properties(view/Style/Themes.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+# The views' logging categories, a singleton of the type list as well: it imports nothing of the module.
+set_source_files_properties(view/Control/Tool/LogCategories.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 foreach(name DefaultStyle Typography FileViewStyle AppIcons)
   set_source_files_properties(view/Style/${name}.qml PROPERTIES QT_QML_SKIP_QMLDIR_ENTRY TRUE)
 endforeach()

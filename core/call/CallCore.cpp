@@ -118,6 +118,7 @@ CallCore::CallCore(const std::shared_ptr<vantrope::Call> &call) {
 		mConferenceVideoLayout = VantropeEnums::conferenceLayoutFromSip(settings->getDefaultConferenceLayout());
 	const auto source = call->getVideoSource();
 	mVideoSourceDescriptorCore = VideoSourceDescriptorCore::create(source ? source->clone() : nullptr);
+	mZrtpVerificationNeeded = zrtpVerificationRule();
 }
 
 CallCore::~CallCore() {
@@ -139,6 +140,14 @@ CallCore::~CallCore() {
 #define CALL_SETTER(Name, member, signal)                                                                              \
 	if (member == Name) return;                                                                                        \
 	member = Name;                                                                                                     \
+	emit signal;
+
+// A value the verification rule reads: the rule follows before the value's own news, so that
+// whoever hears it reads both current.
+#define SECURITY_SETTER(Name, member, signal)                                                                          \
+	if (member == Name) return;                                                                                        \
+	member = Name;                                                                                                     \
+	updateZrtpVerificationNeeded();                                                                                    \
 	emit signal;
 
 void CallCore::setStatus(VantropeEnums::CallStatus status) {
@@ -191,15 +200,27 @@ void CallCore::setRemoteName(const QString &name) {
 }
 
 void CallCore::setTokenVerified(bool verified) {
-	CALL_SETTER(verified, mTokenVerified, securityUpdated())
+	SECURITY_SETTER(verified, mTokenVerified, securityUpdated())
 }
 
 void CallCore::setIsMismatch(bool mismatch) {
-	CALL_SETTER(mismatch, mIsMismatch, securityUpdated())
+	SECURITY_SETTER(mismatch, mIsMismatch, securityUpdated())
 }
 
-void CallCore::setEncryption(VantropeEnums::MediaEncryption encryption){
-    CALL_SETTER(encryption, mEncryption, securityUpdated())}
+void CallCore::setEncryption(VantropeEnums::MediaEncryption encryption) {
+	SECURITY_SETTER(encryption, mEncryption, securityUpdated())
+}
+
+bool CallCore::zrtpVerificationRule() const {
+	return mEncryption == VantropeEnums::MediaEncryption::Zrtp && !mIsConference && (!mTokenVerified || mIsMismatch);
+}
+
+void CallCore::updateZrtpVerificationNeeded() {
+	const bool needed = zrtpVerificationRule();
+	if (needed == mZrtpVerificationNeeded) return;
+	mZrtpVerificationNeeded = needed;
+	emit zrtpVerificationNeededChanged();
+}
 
 QString CallCore::getEncryptionString() const {
 	switch (mEncryption) {
@@ -285,7 +306,7 @@ void CallCore::setConference(const QSharedPointer<ConferenceCore> &conference) {
 
 void CallCore::setIsConference(bool isConference) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
-	CALL_SETTER(isConference, mIsConference, isConferenceChanged())
+	SECURITY_SETTER(isConference, mIsConference, isConferenceChanged())
 }
 
 void CallCore::setConferenceVideoLayout(VantropeEnums::ConferenceLayout layout) {
@@ -317,4 +338,5 @@ void CallCore::setIsStarted(bool started) {
 	CALL_SETTER(started, mIsStarted, isStartedChanged())
 }
 
+#undef SECURITY_SETTER
 #undef CALL_SETTER

@@ -53,6 +53,10 @@ class CallCore : public QObject, public AbstractObject {
 	Q_PROPERTY(VantropeEnums::ConferenceSecurityLevel conferenceSecurityLevel READ getConferenceSecurityLevel NOTIFY
 	               conferenceSecurityLevelChanged)
 	Q_PROPERTY(QString encryptionString READ getEncryptionString NOTIFY securityUpdated)
+	// The calls window asks the user to compare the codes of a ZRTP call between two people whose code
+	// is not confirmed, or whose secret kept from earlier calls no longer matches; a meeting's code is
+	// the server's. Told before the news of the value that changed it.
+	Q_PROPERTY(bool zrtpVerificationNeeded READ getZrtpVerificationNeeded NOTIFY zrtpVerificationNeededChanged)
 	Q_PROPERTY(QString localToken READ getLocalToken WRITE setLocalToken NOTIFY localTokenChanged)
 	Q_PROPERTY(QStringList remoteTokens READ getRemoteTokens WRITE setRemoteTokens NOTIFY remoteTokensChanged)
 	Q_PROPERTY(
@@ -132,6 +136,7 @@ public:
 	VantropeEnums::MediaEncryption getEncryption() const { return mEncryption; }
 	void setEncryption(VantropeEnums::MediaEncryption encryption);
 	QString getEncryptionString() const;
+	bool getZrtpVerificationNeeded() const { return mZrtpVerificationNeeded; }
 	VantropeEnums::ConferenceSecurityLevel getConferenceSecurityLevel() const { return mConferenceSecurityLevel; }
 	void setConferenceSecurityLevel(VantropeEnums::ConferenceSecurityLevel level);
 	QString getLocalToken() const { return mLocalToken; }
@@ -192,6 +197,7 @@ signals:
 	void remoteNameChanged();
 	void securityUpdated();
 	void tokenVerified();
+	void zrtpVerificationNeededChanged();
 	void conferenceSecurityLevelChanged();
 	void localTokenChanged();
 	void remoteTokensChanged();
@@ -240,6 +246,8 @@ private:
 	void connectRequests();
 	void connectUpdates();
 	void connectHeadset();
+	bool zrtpVerificationRule() const;
+	void updateZrtpVerificationNeeded();
 
 	std::shared_ptr<CallModel> mCallModel;
 	QSharedPointer<ModelConnection> mCallModelConnection;
@@ -270,6 +278,7 @@ private:
 	bool mTokenVerified = false;
 	bool mIsMismatch = false;
 	VantropeEnums::MediaEncryption mEncryption = VantropeEnums::MediaEncryption::None;
+	bool mZrtpVerificationNeeded = false;
 	// Outside a conference nothing sets it: None is its defined value.
 	VantropeEnums::ConferenceSecurityLevel mConferenceSecurityLevel = VantropeEnums::ConferenceSecurityLevel::None;
 	QString mLocalToken;

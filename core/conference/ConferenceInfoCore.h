@@ -134,6 +134,8 @@ public:
 
 	// GUI thread: the model of a record made WhenShown, made in the SIP thread and wired here.
 	void ensureModel();
+	// Has its model, or has asked for it: it follows its meeting's later versions itself.
+	bool isWired() const { return !mUnwiredInfo || mWiring; }
 
 	// What the bridge's jobs hand over, in this thread.
 	// The model of a record made WhenShown, with the people of its meeting.

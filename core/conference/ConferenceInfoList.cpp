@@ -12,6 +12,7 @@
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 
+#include <QHash>
 #include <QJSEngine>
 #include <QLocale>
 
@@ -107,15 +108,30 @@ void ConferenceInfoList::showOffline() {
 
 void ConferenceInfoList::apply(const QList<QSharedPointer<QObject>> &items) {
 	Thread::checkMainThread(getClassName());
-	beginResetModel();
-	mList.clear();
+	// A rebuild comes for any change and mostly changes nothing: announced as a reset, it threw the
+	// views back to their top and made every row, the selection and the details anew. A meeting that
+	// stays keeps the record QML was given, which follows its meeting; a record never shown is
+	// replaced by the fresh one.
+	QHash<QString, QSharedPointer<QObject>> shown;
+	for (const auto &item : std::as_const(mList))
+		if (const auto record = item.objectCast<ConferenceInfoCore>(); record && record->isWired())
+			shown.insert(record->getUri(), item);
+	QList<QSharedPointer<QObject>> rows;
+	rows.reserve(items.size());
 	for (const auto &item : items) {
-		if (auto record = item.objectCast<ConferenceInfoCore>()) connectItem(record);
-		mList.append(item);
+		const auto record = item.objectCast<ConferenceInfoCore>();
+		const auto kept = record ? shown.value(record->getUri()) : nullptr;
+		rows << (kept ? kept : item);
 	}
+	// A record that leaves keeps its connections: a panel may still hold it, and its save or its
+	// deletion reaches its meeting's row (rowOfMeeting).
+	reloadItems(rows, &ConferenceInfoCore::getUri);
+	for (const auto &item : std::as_const(rows))
+		if (const auto record = item.objectCast<ConferenceInfoCore>(); record && !shown.contains(record->getUri()))
+			connectItem(record);
 	updateHaveCurrentDate();
-	endResetModel();
 	setUpdating(false);
+	emit reloaded();
 }
 
 void ConferenceInfoList::empty() {

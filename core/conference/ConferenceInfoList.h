@@ -18,8 +18,9 @@ class CoreModel;
 class SettingsModel;
 
 // The default account's meetings, one record a row, and a null row that stands for today. Any
-// event that may change which meetings there are rebuilds it whole, from the SIP thread
-// (ConferenceInfoListBridge); only a save or a deletion of one listed meeting is applied in place.
+// event that may change which meetings there are rebuilds it from the SIP thread
+// (ConferenceInfoListBridge), applied row by row, keyed by the meetings' addresses; a save or a
+// deletion of one listed meeting is applied in place.
 class ConferenceInfoList : public ListProxy, public AbstractObject {
 	Q_OBJECT
 public:
@@ -61,6 +62,8 @@ signals:
 	void confInfoInserted(QSharedPointer<ConferenceInfoCore> data);
 	void confInfoUpdated(QSharedPointer<ConferenceInfoCore> data);
 	void accountConnectedChanged(bool connected);
+	// A rebuild is in place; its rows came as inserts, removals and changes, not as a reset.
+	void reloaded();
 
 private:
 	void requestUpdate();

@@ -52,6 +52,7 @@ ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
 	    },
 	    Qt::QueuedConnection);
 	connect(list, &ConferenceInfoList::accountConnectedChanged, this, &ConferenceInfoProxy::accountConnectedChanged);
+	connect(list, &ConferenceInfoList::reloaded, this, &ConferenceInfoProxy::reloaded);
 }
 
 ConferenceInfoProxy::~ConferenceInfoProxy() {
@@ -77,7 +78,8 @@ void ConferenceInfoProxy::clear() {
 }
 
 void ConferenceInfoProxy::invalidate() {
-	if (auto *model = sortFilterList()) model->invalidate();
+	// Rows in and out, never a layout change without a hint, which a view takes for a reset.
+	if (auto *model = sortFilterList()) model->invalidateFilter();
 }
 
 ConferenceInfoGui *ConferenceInfoProxy::getCurrentDateConfInfo(bool enableCancelledConference) {

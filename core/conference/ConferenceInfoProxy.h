@@ -37,6 +37,7 @@ public:
 	bool getAccountConnected() const;
 
 	Q_INVOKABLE void clear();
+	// Filters the rows again: the placeholder and past meetings depend on the day.
 	Q_INVOKABLE void invalidate();
 	Q_INVOKABLE ConferenceInfoGui *getCurrentDateConfInfo(bool enableCancelledConference = false);
 	Q_INVOKABLE int loadUntil(ConferenceInfoGui *confInfo);
@@ -47,6 +48,8 @@ signals:
 	void conferenceInfoCreated(ConferenceInfoGui *confInfo);
 	void conferenceInfoUpdated(ConferenceInfoGui *confInfo);
 	void accountConnectedChanged(bool connected);
+	// The list took a rebuild in place (no reset tells it).
+	void reloaded();
 
 private:
 	SortFilterList *sortFilterList() const;

@@ -1,17 +1,14 @@
 #include "core/setting/SettingsCore.h"
 
-#include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
+#include "base/thread/Bridge.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/GuiThread.h"
+#include "core/setting/SettingsCoreBridge.h"
 #include "core/setting/SettingsFields.h"
-#include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
-#include "vantrope/Account.h"
-#include "vantrope/AccountParams.h"
-#include "vantrope/Core.h"
 
 #include <QDir>
 #include <QMutexLocker>
@@ -26,12 +23,6 @@ QSharedPointer<SettingsCore> gCurrent;
 
 //--------------------------------------------------------------------------------------------------
 // Construction
-
-std::shared_ptr<vantrope::Account> SettingsCore::defaultAccount() {
-	auto coreModel = CoreModel::getInstance();
-	auto core = coreModel ? coreModel->getCore() : nullptr;
-	return core ? core->getDefaultAccount() : nullptr;
-}
 
 QSharedPointer<SettingsCore> SettingsCore::create() {
 	auto settings = QSharedPointer<SettingsCore>(new SettingsCore(), &ThreadSanitizer::deleteLater);
@@ -55,23 +46,10 @@ void SettingsCore::setCurrent(QSharedPointer<SettingsCore> settings) {
 
 SettingsCore::SettingsCore(QObject *parent) : QObject(parent) {
 	Thread::checkSipThread(getClassName());
-	mValues = loadValues(*SettingsModel::getInstance());
+	mValues = SettingsCoreBridge::loadValues(*SettingsModel::getInstance());
 }
 
 SettingsCore::~SettingsCore() = default;
-
-SettingsValues SettingsCore::loadValues(const SettingsModel &model) {
-	auto values = SettingsFields::load(model);
-	values.deriveRingtone();
-	// Without a default account the meetings keep the configured flag.
-	if (auto account = defaultAccount()) {
-		auto params = account->getParams();
-		values.showAccountDevices = StringConversion::cppStringToQString(params->getDomain()) == values.defaultDomain;
-		if (!values.disableMeetingsFeature)
-			values.disableMeetingsFeature = !params->getAudioVideoConferenceFactoryAddress();
-	}
-	return values;
-}
 
 //--------------------------------------------------------------------------------------------------
 // Setters
@@ -189,11 +167,7 @@ void SettingsCore::setRingtonePath(QString path) {
 }
 
 QString SettingsCore::getDownloadFolder() const {
-	QString folder;
-	{
-		QMutexLocker locker(&mDownloadFolderMutex);
-		folder = mValues.downloadFolder;
-	}
+	QString folder = mValues.downloadFolder;
 	if (folder.isEmpty()) folder = AppPaths::getDownloadDirPath();
 	folder = QDir::cleanPath(folder);
 	if (!folder.endsWith(QDir::separator())) folder += QDir::separator();
@@ -201,13 +175,10 @@ QString SettingsCore::getDownloadFolder() const {
 }
 
 void SettingsCore::setDownloadFolder(QString folder) {
-	{
-		QMutexLocker locker(&mDownloadFolderMutex);
-		if (mValues.downloadFolder == folder) return;
-		// Empty means the default folder, not the root.
-		if (!folder.isEmpty() && !folder.endsWith(QDir::separator())) folder += QDir::separator();
-		mValues.downloadFolder = folder;
-	}
+	if (mValues.downloadFolder == folder) return;
+	// Empty means the default folder, not the root.
+	if (!folder.isEmpty() && !folder.endsWith(QDir::separator())) folder += QDir::separator();
+	mValues.downloadFolder = folder;
 	emit downloadFolderChanged();
 	setIsSaved(false);
 }
@@ -229,36 +200,25 @@ void SettingsCore::setMicVolume(float volume) {
 void SettingsCore::save() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
 	if (!SettingsModel::getInstance() || !mSettingsConnection) return;
-	mSettingsConnection->postToModel([this, snapshot = mValues]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		auto model = SettingsModel::getInstance();
-		SettingsFields::writeIntoModel(snapshot, *model);
-		// What the model holds now: a value it refused differs from the snapshot.
-		SettingsValues inForce = snapshot;
-		SettingsFields::readFromModel(inForce, *model);
-		mSettingsConnection->postToCore([this, inForce]() {
-			// The model's answers to the writes have arrived: the copy is saved
-			// unless it was edited meanwhile or keeps a refused value.
-			setIsSaved(hasSameSavedOptions(inForce));
-			// Start with the system only now that the choice is in the configuration.
-			emit autoStartChanged();
-		});
-	});
+	toBridge(mSettingsConnection, mBridge, [snapshot = mValues](SettingsCoreBridge &bridge) { bridge.save(snapshot); });
+}
+
+void SettingsCore::takeSaved(const SettingsValues &inForce) {
+	setIsSaved(hasSameSavedOptions(inForce));
+	// Start with the system only now that the choice is in the configuration.
+	emit autoStartChanged();
 }
 
 void SettingsCore::undo() {
 	if (!SettingsModel::getInstance() || !mSettingsConnection) return;
 	// The fields the model does not hold keep this object's values.
-	mSettingsConnection->postToModel([this, held = mValues]() {
-		Thread::checkSipThread(log(Q_FUNC_INFO));
-		SettingsValues restored = held;
-		SettingsFields::readFromModel(restored, *SettingsModel::getInstance());
-		mSettingsConnection->postToCore([this, restored]() {
-			reset(restored);
-			// The options now hold the model's values.
-			setIsSaved(hasSameSavedOptions(restored));
-		});
-	});
+	toBridge(mSettingsConnection, mBridge, [held = mValues](SettingsCoreBridge &bridge) { bridge.undo(held); });
+}
+
+void SettingsCore::takeUndone(const SettingsValues &restored) {
+	reset(restored);
+	// The options now hold the model's values.
+	setIsSaved(hasSameSavedOptions(restored));
 }
 
 void SettingsCore::reset(const SettingsValues &source) {
@@ -343,14 +303,10 @@ void SettingsCore::sendLogs() const {
 
 void SettingsCore::reloadConfigSwitches() {
 	Thread::checkSipThread(getClassName());
-	if (!mSettingsConnection) return;
-	// Read here, where the model lives.
-	const SettingsValues fresh = loadValues(*SettingsModel::getInstance());
-	const bool hasDefaultAccount = defaultAccount() != nullptr;
-	mSettingsConnection->postToCore([this, fresh, hasDefaultAccount]() { applyReload(fresh, hasDefaultAccount); });
+	if (mBridge) mBridge->reloadConfigSwitches();
 }
 
-void SettingsCore::applyReload(const SettingsValues &fresh, bool hasDefaultAccount) {
+void SettingsCore::takeReload(const SettingsValues &fresh, bool hasDefaultAccount) {
 	SettingsFields::apply(*this, mValues, fresh, SettingsFields::Reload);
 	// Without a default account the fresh values say nothing of its devices.
 	if (hasDefaultAccount) setShowAccountDevices(fresh.showAccountDevices);

@@ -4,7 +4,6 @@
 #include "core/setting/SettingsValues.h"
 
 #include <QFont>
-#include <QMutex>
 #include <QObject>
 #include <QSettings>
 #include <QSharedPointer>
@@ -18,15 +17,13 @@
 #include <type_traits>
 
 template <class A, class B> class SafeConnection;
+class SettingsCoreBridge;
 class SettingsModel;
-namespace vantrope {
-class Account;
-}
 
 // The settings QML sees as SettingsCpp: a GUI-thread copy of the settings
 // model. QML edits the copy; save writes it into the model and undo reads the
-// model back. Values and requests cross to the SIP thread only through the
-// settings connection.
+// model back. Its SIP-thread half is SettingsCoreBridge: values and requests
+// cross to it only through the settings connection.
 class SettingsCore : public QObject, public AbstractObject {
 	Q_OBJECT
 
@@ -161,7 +158,10 @@ public:
 	explicit SettingsCore(QObject *parent = nullptr);
 	~SettingsCore() override;
 
+	// SIP thread, before the object changes thread: makes the bridge and every connection.
 	void setSelf(QSharedPointer<SettingsCore> me);
+	// SIP thread: the bridge reads the configuration-driven values again and hands them over. It
+	// reads only the bridge, set by setSelf before the object changed thread and never after.
 	void reloadConfigSwitches();
 
 	// Edit cycle.
@@ -202,7 +202,8 @@ public:
 	void setNoiseSuppressionEnabled(bool value);
 	bool getAutoDownloadReceivedFiles() const { return mValues.autoDownloadReceivedFiles; }
 	void setAutoDownloadReceivedFiles(bool value);
-	// The folder in use: the stored one, else the default download folder; any thread.
+	// The folder in use: the stored one, else the default download folder. The SIP side reads the
+	// model's own value.
 	QString getDownloadFolder() const;
 	void setDownloadFolder(QString folder);
 	bool getDisplayNotificationContent() const { return mValues.displayNotificationContent; }
@@ -328,6 +329,21 @@ public:
 	// Whether an immediate request of that kind is on its way through the model.
 	bool isRequestPending(Request request) const { return mPendingRequests[static_cast<size_t>(request)] > 0; }
 
+	// What the bridge's jobs hand over, in this thread.
+	// The model's answers to the writes of save have arrived: the copy is saved unless it was
+	// edited meanwhile or keeps a value the model refused (`inForce` is what it holds).
+	void takeSaved(const SettingsValues &inForce);
+	// The model's values, restored by undo.
+	void takeUndone(const SettingsValues &restored);
+	// The model has answered an immediate request of that kind.
+	void takeAnswer(Request request);
+	// The device in force after the model refused a device request, and the model's error.
+	void takeRefusedDevice(Request request, const QVariantMap &current, const QString &error);
+	// The values read again after a remote configuration.
+	void takeReload(const SettingsValues &fresh, bool hasDefaultAccount);
+	// The domain of the new default account (empty without one).
+	void takeDefaultAccountDomain(const QString &domain);
+
 signals:
 	void vfsEnabledChanged();
 	void videoEnabledChanged();
@@ -444,11 +460,14 @@ signals:
 private:
 	// A saved option changed by an edit: unsaved, unless it is the answer to a pending request.
 	void markChanged(Request request);
-	void connectModel(const std::shared_ptr<SettingsModel> &model);
-	void connectDevice(Request request, SettingsModel *modelObject);
-	// GUI thread: runs `apply` on the model; the model's answers to it leave isSaved alone.
-	void postRequest(Request request, std::function<void(SettingsModel &)> apply);
-	// Connects a model signal to `apply`, which then runs in the GUI thread with the value.
+	void connectModel();
+	void connectDevice(Request request);
+	// GUI thread: runs `job` on the bridge; the model's answers to it leave isSaved alone.
+	template <class Job> void postRequest(Request request, Job job);
+	// The same for a request that runs `apply` on the model.
+	void postModelRequest(Request request, std::function<void(SettingsModel &)> apply);
+	// Connects a model signal to `apply`, which then runs with this object in the GUI thread: the
+	// handler holds the bridge, never this object.
 	template <class T, class Apply> void relay(void (SettingsModel::*signal)(T), Apply apply);
 	// Logs the error and shows it on the last active window.
 	void showError(const QString &error);
@@ -458,15 +477,8 @@ private:
 	bool store(T SettingsValues::*field, const T &value, Notify notify, Same same = {});
 	// Lists are stored and announced whatever they hold.
 	template <class T> static bool neverSame(const T &, const T &) { return false; }
-	static std::shared_ptr<vantrope::Account> defaultAccount();
-	// Every value the object takes from the model, as the constructor and the reload read them.
-	static SettingsValues loadValues(const SettingsModel &model);
-	void applyReload(const SettingsValues &fresh, bool hasDefaultAccount);
 
 	SettingsValues mValues;
-	// The stored download folder is read from the SIP thread too (the folder
-	// for received files): its writes and those reads hold this.
-	mutable QMutex mDownloadFolderMutex;
 	float mMicVolume = 0;
 	bool mCaptureGraphRunning = false;
 	int mEchoCancellationCalibration = 0;
@@ -475,6 +487,7 @@ private:
 	std::array<int, 6> mPendingRequests{};
 	QSettings mAppSettings;
 	QSharedPointer<SafeConnection<SettingsCore, SettingsModel>> mSettingsConnection;
+	std::shared_ptr<SettingsCoreBridge> mBridge;
 
 	DECLARE_ABSTRACT_OBJECT
 };

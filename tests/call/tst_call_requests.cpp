@@ -332,6 +332,8 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	QVERIFY(!call->getTokenVerified());
 	QVERIFY(!call->getIsMismatch());
 	QVERIFY(security.size() >= 1);
+	// The calls window is to ask for the codes to be compared.
+	QVERIFY(call->getZrtpVerificationNeeded());
 	// The algorithms as the library names them; no key agreement here is post-quantum.
 	QTRY_COMPARE_WITH_TIMEOUT(call->getZrtpStats().cipherAlgo, QString("AES-128"), 5000);
 	QCOMPARE(call->getZrtpStats().keyAgreementAlgo, QString("X25519"));
@@ -357,10 +359,12 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 1, 5000);
 	QVERIFY(!call->getTokenVerified());
 	QVERIFY(call->getIsMismatch());
+	QVERIFY(call->getZrtpVerificationNeeded());
 	emit call->lCheckAuthenticationTokenSelected(annReads);
 	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 2, 5000);
 	QVERIFY(call->getTokenVerified());
 	QVERIFY(!call->getIsMismatch());
+	QVERIFY(!call->getZrtpVerificationNeeded());
 	// Nothing about a skip changes what the object shows.
 	emit call->lSkipZrtpAuthentication();
 	emit call->lSetSpeakerMuted(true);
@@ -372,11 +376,13 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 3, 5000);
 	QVERIFY(!call->getTokenVerified());
 	QVERIFY(call->getIsMismatch());
+	QVERIFY(call->getZrtpVerificationNeeded());
 	// Both sides confirm: the secret is kept.
 	emit call->lCheckAuthenticationTokenSelected(annReads);
 	annCall->checkAuthenticationTokenSelected(call->getLocalToken().toStdString());
 	QTRY_COMPARE_WITH_TIMEOUT(verdicts.size(), 4, 5000);
 	QVERIFY(call->getTokenVerified());
+	QVERIFY(!call->getZrtpVerificationNeeded());
 	QTRY_VERIFY_WITH_TIMEOUT(annCall->getAuthenticationTokenVerified(), 5000);
 	hangUpAll();
 
@@ -401,6 +407,7 @@ void TestCallRequests::zrtpTokensVerdictAndMismatch() {
 	};
 	QTRY_COMPARE_WITH_TIMEOUT(call->getIsMismatch(), libraryMismatch(), 5000);
 	QVERIFY(!call->getTokenVerified());
+	QVERIFY(call->getZrtpVerificationNeeded());
 }
 
 void TestCallRequests::headsetButtonsActOnTheRightCall() {

@@ -620,6 +620,51 @@ void TestMeetingRecord::listRebuildsWithTodaysRow() {
 		subjects << mList->data(mList->index(row), 0).value<ConferenceInfoGui *>()->getCore()->getSubject();
 	QVERIFY2(subjects.contains("Review, moved"), qPrintable(subjects.join(", ")));
 
+	// A rebuild is no reset: the rows that stay keep the records QML was given (a view keeps its
+	// place, its rows and its selection), and a meeting that comes or goes is one row in or out.
+	{
+		const auto rows = [this]() {
+			QList<QObject *> objects;
+			for (int i = 0; i < mList->rowCount(); ++i)
+				objects << mList->getAt(i).get();
+			return objects;
+		};
+		const QList<QObject *> shown = rows();
+		QSignalSpy resets(mList.get(), &QAbstractItemModel::modelAboutToBeReset);
+		QSignalSpy inserted(mList.get(), &QAbstractItemModel::rowsInserted);
+		QSignalSpy removed(mList.get(), &QAbstractItemModel::rowsRemoved);
+		QSignalSpy reloaded(mList.get(), &ConferenceInfoList::reloaded);
+		emit mList->lUpdate();
+		QVERIFY(reloaded.wait(10000));
+		QCOMPARE(rows(), shown);
+		const QString me = identityAddress();
+		const auto stored = fromSipThread([me]() {
+			const auto factory = vantrope::Factory::get();
+			vantrope::ConferenceInfo info;
+			info.setUri(factory->createAddress("sip:rebuilt@127.0.0.1"));
+			info.setOrganizer(factory->createAddress(me.toStdString()));
+			info.setSubject("Comes and goes");
+			info.setDateTime(QDateTime::currentDateTime().addDays(2).toSecsSinceEpoch());
+			info.setDuration(30);
+			const auto live = core()->meetings().keep(info);
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), live);
+			return live;
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(inserted.count(), 1, 10000);
+		const int at = inserted.first().at(1).toInt();
+		QCOMPARE(inserted.first().at(2).toInt(), at);
+		QList<QObject *> around = rows();
+		around.removeAt(at);
+		QCOMPARE(around, shown);
+		inSipThread([stored]() {
+			core()->deleteConferenceInformation(stored);
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, 10000);
+		QCOMPARE(rows(), shown);
+		QCOMPARE(resets.count(), 0);
+	}
+
 	// A listed meeting saved again is updated in place: its row alone changes.
 	QVERIFY(mSaved);
 	int row = -1;

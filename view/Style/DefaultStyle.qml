@@ -103,7 +103,7 @@ QtObject {
 	property real defaultWidth: 1512.0
 	property real dp: 1.0
 	onDpChanged: {
-		console.debug("Screen ratio changed", dp)
+		console.debug(LogCategories.ui, "Screen ratio changed", dp)
 		AppCpp.setScreenRatio(dp)
 	}
 

@@ -189,4 +189,71 @@ TestCase {
 		verify(!toggle.checked)
 		compare(panel.leftPadding, 17)
 	}
+
+	function inside(item, root) {
+		for (let parent = item; parent; parent = parent.parent)
+			if (parent === root)
+				return true
+		return false
+	}
+	function showPage(window, name) {
+		window.rightPanel.visible = true
+		window.rightPanel.replace(window.pages[name])
+		const page = pageOf(window)
+		compare(page.objectName, name)
+		return page
+	}
+
+	// Escape pressed inside a page hides the panel on every page but three, and the key goes no
+	// further; on those three the panel stays.
+	function test_escapeOnEachPage_data() {
+		return ["callTransferPanel", "newCallPanel", "dialerPanel", "callListPanel", "changeLayoutPanel",
+		        "chatPanel", "settingsPanel", "screencastPanel", "participantListPanel", "encryptionPanel",
+		        "statsPanel"].map(name => ({ "tag": name, "name": name,
+		                                     "hides": !["newCallPanel", "encryptionPanel", "statsPanel"].includes(name) }))
+	}
+	function test_escapeOnEachPage(data) {
+		const call = Participants.plainCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		const panel = window.rightPanel
+		const page = showPage(window, data.name)
+		// Where a user's focus is first: the page's first control, or the page itself.
+		if (!inside(window.activeFocusItem, page)) {
+			const first = panel.firstContentFocusableItem
+			if (first && inside(first, page))
+				first.forceActiveFocus(Qt.TabFocusReason)
+			else
+				page.forceActiveFocus()
+		}
+		verify(inside(window.activeFocusItem, page), "the focus is in the page")
+		keyClick(Qt.Key_Escape)
+		compare(panel.visible, !data.hides)
+		compare(pageOf(window) === null, data.hides)
+	}
+
+	// The transfer, layout and screen-sharing pages close when the window's call turns to a
+	// conference; the participants page stays then, and closes when the conference goes.
+	function test_conferenceClosesPages_data() {
+		return [{ "tag": "transfer", "name": "callTransferPanel", "onCome": true },
+		        { "tag": "layout", "name": "changeLayoutPanel", "onCome": true },
+		        { "tag": "screencast", "name": "screencastPanel", "onCome": true },
+		        { "tag": "participants", "name": "participantListPanel", "onCome": false },
+		        { "tag": "dialer", "name": "dialerPanel", "onCome": false }]
+	}
+	function test_conferenceClosesPages(data) {
+		const call = Participants.conferenceCall()
+		verify(call, "a conference with two peers")
+		const window = openOn(call)
+		const panel = window.rightPanel
+		window.call = null
+		showPage(window, data.name)
+		window.call = call
+		verify(window.conference !== null, "the conference came")
+		compare(panel.visible, !data.onCome)
+		if (data.onCome)
+			return
+		window.call = null
+		compare(panel.visible, data.name !== "participantListPanel")
+	}
 }

@@ -33,6 +33,9 @@ TestCase {
 		const holder = createTemporaryObject(listComponent, testCase)
 		verify(holder)
 		tryCompare(holder.view.accountProxy, "count", count)
+		// The column places its rows, and the layout its button, when it next polishes: a click
+		// before that lands on whichever row is drawn on top of the others.
+		waitForRendering(holder)
 		return holder.view
 	}
 	function entry(view, index) {

@@ -156,6 +156,10 @@ public:
 			emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr);
 		});
 	}
+	// The lists told, the store unchanged: they rebuild.
+	Q_INVOKABLE void announceMeetings() {
+		inSipThread([]() { emit CoreModel::getInstance()->conferenceInfoReceived(core(), nullptr); });
+	}
 	// Every meeting gone from the store, the lists told.
 	Q_INVOKABLE void clearMeetings() {
 		inSipThread([]() {

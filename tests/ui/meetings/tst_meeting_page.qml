@@ -54,6 +54,10 @@ TestCase {
 		ConferenceInfoProxy {}
 	}
 	Component {
+		id: spyComponent
+		SignalSpy {}
+	}
+	Component {
 		id: newMeetingComponent
 		ConferenceInfoGui {}
 	}
@@ -582,22 +586,26 @@ TestCase {
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
 		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
-		// them; the other one's tile has none. Tiles are looked for anew at each try: the grid makes
+		// them; the other one's tile has none. Nobody speaks here: until both send pictures, the
+		// server sends on those of the first one it has and then may move to the other, so the
+		// speaker is the one it settles on. Tiles are looked for anew at each try: the grid makes
 		// them anew on every change (our own camera's among them).
-		let speaker = null
-		tryVerify(() => (speaker = speakerTile(calls)) !== null, 10000, tilesShown(calls))
-		const speakerAddress = speaker.participantDevice.core.address
-		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
 		const speakerShows = () => {
 			const tile = speakerTile(calls)
 			return !!tile && tile.videoEnabled && shows(tile)
 		}
-		tryVerify(speakerShows, 10000, "the speaker's pictures")
-		for (let i = 0; i < 3; ++i) {
-			const tile = gridTile(calls, i)
-			if (tile && tile.participantDevice.core.address !== speakerAddress && !tile.participantDevice.core.isMe)
-				verify(!tile.participantDevice.core.videoEnabled, tile.participantDevice.core.address)
+		const othersDark = () => {
+			const speaker = speakerTile(calls)
+			for (let i = 0; i < 3; ++i) {
+				const tile = gridTile(calls, i)
+				if (tile && tile !== speaker && !tile.participantDevice.core.isMe && tile.participantDevice.core.videoEnabled)
+					return false
+			}
+			return true
 		}
+		tryVerify(() => speakerShows() && othersDark(), 10000, "the speaker's pictures alone: " + tilesShown(calls))
+		const speakerAddress = speakerTile(calls).participantDevice.core.address
+		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
 		// In the grid, our own tile shows our camera.
 		if (findChild(calls, "callGridLayout")) {
 			tryVerify(() => ownGridTile(calls) !== null, 10000, tilesShown(calls))
@@ -676,7 +684,8 @@ TestCase {
 	}
 
 	// Scrolled by the wheel, flicked or moved by its scroll bar through many meetings, the list
-	// moves on and pages in more rows, never falling back towards the selected row, which stays.
+	// moves on and pages in more rows, never falling back towards the selected row, which stays,
+	// not even when the list is rebuilt.
 	// The scroll bar's handle dragged down by `pixels`.
 	function dragScrollBar(bar, pixels) {
 		const x = bar.width / 2
@@ -691,10 +700,13 @@ TestCase {
 	}
 	function test_scrollPagesOn(data) {
 		MeetingPeers.storeMeetings(300)
-		// Made and destroyed here: the list must be emptied after the page has gone (below).
-		const page = pageComponent.createObject(testCase)
+		// Destroyed here: the list must be emptied after the page has gone (below). Temporary all
+		// the same, so that a failure leaves no page to the next tests.
+		const page = createTemporaryObject(pageComponent, testCase)
 		const list = listOf(page)
 		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
+		// The rows may be there before the page is laid out: scrolled then, the list had no height.
+		waitForRendering(page)
 		const first = list.count
 		const wanted = first + 3 * list.model.displayItemsStep
 		let top = list.contentY
@@ -713,6 +725,10 @@ TestCase {
 				dragScrollBar(list.Control.ScrollBar.vertical, 8)
 			tryVerify(() => !list.moving, 5000)
 		}
+		// A rebuild, which any announcement brings, leaves the list where it is.
+		const rebuilt = createTemporaryObject(spyComponent, testCase, { target: list.model, signalName: "reloaded" })
+		MeetingPeers.announceMeetings()
+		rebuilt.wait(10000)
 		list.contentYChanged.disconnect(follow)
 		verify(list.count >= wanted, "paged in " + list.count + " rows of " + wanted)
 		// The list re-estimates the rows it has not made yet, which moves the content by a few
@@ -723,8 +739,9 @@ TestCase {
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
 
-		// The application's list follows the store a moment later: a page of the next test would
-		// start on these rows and lose them while it makes its rows.
+		// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it
+		// was still making has left. The application's list follows the store a moment later: a
+		// page of the next test would start on these rows and lose them while it makes its rows.
 		const held = heldComponent.createObject(testCase, { meeting: page })
 		page.destroy()
 		tryVerify(() => held.meeting === null)
@@ -735,7 +752,8 @@ TestCase {
 	}
 
 	// Keys in the list: Right goes to the details (their join button), Escape to the search field;
-	// in the details, Left and Right on the export button keep the focus there.
+	// in the details, Left and Right on the export button keep the focus there. A rebuild of the
+	// list, which any announcement brings, keeps the details and the focus in them.
 	function test_listKeys() {
 		MeetingPeers.storeMeeting("Keys", day(0, 23, 30), 15, "me", [MeetingPeers.bobUri])
 		const page = make()
@@ -743,6 +761,11 @@ TestCase {
 		const list = listOf(page)
 		list.forceActiveFocus()
 		keyClick(Qt.Key_Right)
+		verify(findChild(detail, "joinButton").activeFocus)
+		const rebuilt = createTemporaryObject(spyComponent, testCase, { target: list.model, signalName: "reloaded" })
+		MeetingPeers.announceMeetings()
+		rebuilt.wait(10000)
+		verify(page.rightPanelStackView.currentItem === detail)
 		verify(findChild(detail, "joinButton").activeFocus)
 		const exportButton = findChild(detail, "calendarPlusButton")
 		exportButton.forceActiveFocus()

@@ -18,23 +18,20 @@ public:
 
 	// A ZRTP call from the peer, answered here, once its codes are agreed on both sides.
 	Q_INVOKABLE QObject *encryptedCall() {
-		const int before = list->rowCount();
-		const size_t told = peer.events->created.size();
-		auto params = peer.core()->createCallParams(nullptr);
-		params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
-		peer.call(calltest::applicationPeer(), params);
-		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
-		auto call = list->getCallAt(before);
-		using State = VantropeEnums::CallState;
-		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+		auto call = ring();
+		if (!call) return nullptr;
 		emit call->lAccept(false);
-		if (!QTest::qWaitFor([&]() { return call->getLocalToken().size() > 0 && call->getRemoteTokens().size() == 4; },
-		                     10000))
-			return nullptr;
-		if (!QTest::qWaitFor([&]() { return peer.events->created.size() > told; }, 5000)) return nullptr;
-		mCall = peer.events->created.back();
-		if (!QTest::qWaitFor([&]() { return !mCall->getLocalAuthenticationToken().empty(); }, 5000)) return nullptr;
-		return new CallGui(call);
+		return codesAgreed(call) ? new CallGui(call) : nullptr;
+	}
+	// The same call left ringing here, for a view that is to see it answered.
+	Q_INVOKABLE QObject *ringingEncryptedCall() {
+		auto call = ring();
+		return call ? new CallGui(call) : nullptr;
+	}
+	// True once the codes of `gui`'s call, answered here, are agreed on both sides.
+	Q_INVOKABLE bool codesAgreedOn(QObject *gui) {
+		auto *handle = qobject_cast<CallGui *>(gui);
+		return handle && codesAgreed(handle->getSharedCore());
 	}
 	// The code the peer reads aloud, and the codes the peer is offered to pick from.
 	Q_INVOKABLE QString peerReads() const {
@@ -58,6 +55,8 @@ public:
 		        QString::fromStdString(stats->getZrtpSasAlgo())};
 	}
 	Q_INVOKABLE bool peerCallEnded() const { return peer.core()->getCallsNb() == 0; }
+	// Where a test leaves pictures of what it drew: empty for none.
+	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_ZRTP_SHOTS", name); }
 	Q_INVOKABLE void hangUp() {
 		accountfixture::inSipThread([]() { accountfixture::core()->terminateAllCalls(); });
 		if (!QTest::qWaitFor([&]() { return list->rowCount() == 0 && peer.core()->getCallsNb() == 0; }, 10000))
@@ -66,6 +65,29 @@ public:
 	}
 
 private:
+	// A ZRTP call from the peer, once it rings here.
+	QSharedPointer<CallCore> ring() {
+		const int before = list->rowCount();
+		mTold = peer.events->created.size();
+		auto params = peer.core()->createCallParams(nullptr);
+		params->setMediaEncryption(vantrope::MediaEncryption::ZRTP);
+		peer.call(calltest::applicationPeer(), params);
+		if (!QTest::qWaitFor([&]() { return list->rowCount() == before + 1; }, 5000)) return nullptr;
+		auto call = list->getCallAt(before);
+		using State = VantropeEnums::CallState;
+		if (!QTest::qWaitFor([&]() { return call->getState() == State::IncomingReceived; }, 5000)) return nullptr;
+		return call;
+	}
+	bool codesAgreed(const QSharedPointer<CallCore> &call) {
+		if (!QTest::qWaitFor([&]() { return call->getLocalToken().size() > 0 && call->getRemoteTokens().size() == 4; },
+		                     10000))
+			return false;
+		if (!QTest::qWaitFor([&]() { return peer.events->created.size() > mTold; }, 5000)) return false;
+		mCall = peer.events->created.back();
+		return QTest::qWaitFor([&]() { return !mCall->getLocalAuthenticationToken().empty(); }, 5000);
+	}
+
+	size_t mTold = 0;
 	std::shared_ptr<vantrope::Call> mCall;
 };
 

@@ -3,9 +3,10 @@ import QtTest
 import Vantrope
 import OrviaTest
 
-// The calls window on a real ZRTP call: the header asks for the check, the window's dialog shows
-// the peer's code, the right pick verifies the call, closes the dialog and slides the "Device
-// trusted" toast in; a wrong pick turns the dialog into its alert.
+// The calls window on a real ZRTP call: the dialog comes by itself once the codes are agreed, and
+// once only; the header asks for the check, the window's dialog shows the peer's code, the right
+// pick verifies the call, closes the dialog and slides the "Device trusted" toast in; a wrong pick
+// turns the dialog into its alert.
 TestCase {
 	id: testCase
 	name: "CallsWindowZrtp"
@@ -16,7 +17,15 @@ TestCase {
 		CallsWindow {}
 	}
 
+	SignalSpy {
+		id: dialogShown
+		signalName: "aboutToShow"
+	}
+
 	function cleanup() {
+		dialogShown.target = null
+		dialogShown.clear()
+		DefaultStyle.themeMode = "light"
 		ZrtpPeer.hangUp()
 	}
 
@@ -31,6 +40,10 @@ TestCase {
 		const dialog = findChild(window, "zrtpValidation")
 		dialog.open()
 		tryCompare(dialog, "opened", true)
+		clickCode(dialog, right)
+		return dialog
+	}
+	function clickCode(dialog, right) {
 		const grid = findChild(dialog.contentItem, "zrtpTokenGrid")
 		let choice = null
 		for (let i = 0; i < grid.children.length; ++i) {
@@ -40,7 +53,46 @@ TestCase {
 		}
 		verify(choice, "a code to pick")
 		mouseClick(choice)
-		return dialog
+	}
+	function shoot(window, name) {
+		for (const theme of ["light", "dark"]) {
+			DefaultStyle.themeMode = theme
+			// A frame asked for: with nothing changed (the theme already set) none would come.
+			window.update()
+			verify(waitForRendering(window.contentItem))
+			const path = ZrtpPeer.shotPath(name + "-" + theme)
+			if (path.length > 0)
+				grabImage(window.contentItem).save(path)
+		}
+		DefaultStyle.themeMode = "light"
+	}
+
+	// The window holds the call before it is answered: the dialog opens by itself once, whatever
+	// number of security reports and state changes come, and not again once the code is confirmed,
+	// through a hold and a resume.
+	function test_dialogComesByItselfOnce() {
+		const call = ZrtpPeer.ringingEncryptedCall()
+		verify(call, "a ringing encrypted call")
+		const window = openOn(call)
+		const dialog = findChild(window, "zrtpValidation")
+		dialogShown.target = dialog
+		verify(!dialog.visible)
+		call.core.lAccept(false)
+		verify(ZrtpPeer.codesAgreedOn(call), "the codes agreed")
+		tryCompare(dialog, "opened", true, 5000)
+		compare(dialogShown.count, 1)
+		compare(dialog.securityError, false)
+		shoot(window, "CallsWindow-zrtp-check")
+
+		clickCode(dialog, true)
+		tryCompare(call.core, "tokenVerified", true, 5000)
+		tryCompare(dialog, "visible", false)
+		call.core.lSetPaused(true)
+		tryCompare(call.core, "state", VantropeEnums.CallState.Paused, 10000)
+		call.core.lSetPaused(false)
+		tryCompare(call.core, "state", VantropeEnums.CallState.StreamsRunning, 10000)
+		verify(!dialog.visible)
+		compare(dialogShown.count, 1)
 	}
 
 	function test_rightCodeVerifiesTheCall() {

@@ -32,7 +32,7 @@ Control.ComboBox {
 	}
 	currentIndex: phoneNumberProxy.count === 0 ? -1
 	              : Math.max(0, phoneNumberProxy.findIndexByCountryCallingCode(defaultCallingCode))
-	onKeyboardFocusChanged: console.debug("keyboard focus combobox " + keyboardFocus)
+	onKeyboardFocusChanged: console.debug(LogCategories.ui, "keyboard focus combobox " + keyboardFocus)
 
 	background: Rectangle {
 		anchors.fill: parent

@@ -50,6 +50,10 @@ ColumnLayout {
 		Layout.preferredWidth: cellWidth * columns
 		Layout.preferredHeight: cellHeight * rows
 		interactive: false
+		// Every cell is in view: none is made ahead in steps (a cell briefly below the view before
+		// the grid counts its rows again would be, and Qt 6.4 warns when the grid goes after the
+		// row of a cell it was still making left: DelegateModel::cancel).
+		cacheBuffer: 0
 		model: DelegateModel {}
 		cellWidth: Math.min(computedWidth, computedHeight)
 		cellHeight: Math.min(computedWidth, computedHeight)

@@ -192,7 +192,7 @@ Item {
 			        && mainItem.callState !== VantropeEnums.CallState.End
 			        && mainItem.callState !== VantropeEnums.CallState.Released && !reset
 			sourceComponent: cameraComponent
-			onActiveChanged: console.debug("(" + mainItem.qmlName + ") Camera active " + active + ", visible="
+			onActiveChanged: console.debug(LogCategories.media, "(" + mainItem.qmlName + ") Camera active " + active + ", visible="
 			                               + mainItem.visible + ", videoEnabled=" + mainItem.videoEnabled
 			                               + ", reset=" + reset)
 			Timer {
@@ -222,7 +222,7 @@ Item {
 					call: mainItem.call
 					participantDevice: mainItem.participantDevice
 					onRequestNewRenderer: {
-						console.debug("Request new renderer for " + mainItem.qmlName)
+						console.debug(LogCategories.media, "Request new renderer for " + mainItem.qmlName)
 						resetTimer.restart()
 					}
 				}

@@ -31,8 +31,8 @@ ListView {
 	cacheBuffer: 0
 	displayMarginEnd: -1
 	currentIndex: 0
-	onCurrentYearChanged: console.debug("currentyear " + currentYear)
-	onCurrentMonthChanged: console.debug("current month " + currentMonth)
+	onCurrentYearChanged: console.debug(LogCategories.ui, "currentyear " + currentYear)
+	onCurrentMonthChanged: console.debug(LogCategories.ui, "current month " + currentMonth)
 
 	model: Control.CalendarModel {
 		id: calendarModel
@@ -181,7 +181,7 @@ ListView {
 							cursorShape: containsMouse ? Qt.PointingHandCursor : Qt.ArrowCursor
 							acceptedButtons: focusDay.isPast ? Qt.NoButton : Qt.LeftButton
 							onPressed: mouse => {
-								console.debug("focus day")
+								console.debug(LogCategories.ui, "focus day")
 								focusDay.forceActiveFocus()
 								mouse.accepted = false
 							}

@@ -53,7 +53,7 @@ ApplicationWindow {
 			_components[path] = component
 		}
 		if (component.status !== Component.Ready) {
-			console.debug("[AbstractWindow] not available:", path, component.errorString())
+			console.debug(LogCategories.ui, "[AbstractWindow] not available:", path, component.errorString())
 			return null
 		}
 		return component
@@ -356,7 +356,7 @@ ApplicationWindow {
 				anchors.fill: parent
 				font.bold: true
 				font.italic: true
-				font.pixelSize: 14
+				font.pixelSize: Utils.getSizeWithScreenRatio(14)
 				//: "%1 FPS"
 				text: qsTr("fps_counter").arg(parent.fps)
 				color: parent.fps < 30 ? DefaultStyle.danger_500_main : DefaultStyle.main2_900

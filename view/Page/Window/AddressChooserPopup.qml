@@ -108,7 +108,7 @@ Popup {
 					}
 					Rectangle {
 						Layout.fillWidth: true
-						Layout.preferredHeight: 1
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 						color: DefaultStyle.main2_200
 						visible: entry.index < popuplist.count - 1
 					}

@@ -18,8 +18,8 @@ Item {
 	ParticipantDeviceProxy {
 		id: allDevices
 		qmlName: "AS"
-		Component.onCompleted: console.debug("Loaded : " + allDevices)
-		onCountChanged: console.debug("Device count changed : " + count)
+		Component.onCompleted: console.debug(LogCategories.conference, "Loaded : " + allDevices)
+		onCountChanged: console.debug(LogCategories.conference, "Device count changed : " + count)
 	}
 
 	RowLayout {
@@ -56,6 +56,9 @@ Item {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(300)
 			Layout.rightMargin: Utils.getSizeWithScreenRatio(10)
 			clip: true
+			// Tiles made as they scroll in, never ahead in steps: Qt 6.4 warns when a view goes after
+			// the device of a tile it was still making left (DelegateModel::cancel).
+			cacheBuffer: 0
 			snapMode: ListView.SnapOneItem
 			spacing: 0
 			model: allDevices
@@ -73,7 +76,7 @@ Item {
 				width: Utils.getSizeWithScreenRatio(300)
 				height: shown ? Utils.getSizeWithScreenRatio(195) : 0
 				visible: shown
-				Component.onCompleted: console.debug(tile.qmlName + " is " + (device ? device.core.address : "-"))
+				Component.onCompleted: console.debug(LogCategories.conference, tile.qmlName + " is " + (device ? device.core.address : "-"))
 				Sticker {
 					id: tile
 					objectName: "sideTile" + sideRow.index

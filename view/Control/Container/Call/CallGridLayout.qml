@@ -20,7 +20,7 @@ Mosaic {
 		property ParticipantDeviceProxy participantDevices: ParticipantDeviceProxy {
 			id: allDevices
 			qmlName: "G"
-			Component.onCompleted: console.debug("Loaded : " + allDevices + " = " + allDevices.count)
+			Component.onCompleted: console.debug(LogCategories.conference, "Loaded : " + allDevices + " = " + allDevices.count)
 		}
 		// A call that is not a conference never reaches the grid; two cells of the call itself if it did.
 		model: grid.conferenceCall ? allDevices : [0, 1]
@@ -31,7 +31,7 @@ Mosaic {
 			readonly property ParticipantDeviceGui currentDevice: modelData instanceof ParticipantDeviceGui ? modelData : null
 			width: grid.cellWidth - Utils.getSizeWithScreenRatio(10)
 			height: grid.cellHeight - Utils.getSizeWithScreenRatio(10)
-			onCurrentDeviceChanged: console.debug("grid device :" + (currentDevice ? currentDevice.core.displayName : "NULL"))
+			onCurrentDeviceChanged: console.debug(LogCategories.conference, "grid device :" + (currentDevice ? currentDevice.core.displayName : "NULL"))
 			Sticker {
 				id: cameraView
 				objectName: "gridTile" + avatarCell.index
@@ -46,7 +46,7 @@ Mosaic {
 				displayPresence: false
 				participantDevice: avatarCell.currentDevice
 				secured: securityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
-				Component.onCompleted: console.debug(qmlName + " is " + (call ? call.core.remoteAddress
+				Component.onCompleted: console.debug(LogCategories.conference, qmlName + " is " + (call ? call.core.remoteAddress
 				                                     : participantDevice ? participantDevice.core.address
 				                                     : "addr_NotDefined"))
 			}

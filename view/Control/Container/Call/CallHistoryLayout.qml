@@ -171,11 +171,11 @@ ColumnLayout {
 			//: "Message"
 			label: qsTr("contact_message_action")
 			button.onClicked: {
-				console.debug("[CallHistoryLayout] Open conversation")
+				console.debug(LogCategories.callHistory, "[CallHistoryLayout] Open conversation")
 				if (mainItem.specificAddress === "") {
 					mainWindow.sendMessageToContact(mainItem.contact) // qmllint disable unqualified
 				} else {
-					console.debug("specific address", mainItem.specificAddress)
+					console.debug(LogCategories.callHistory, "specific address", mainItem.specificAddress)
 					mainWindow.displayChatPage(mainItem.specificAddress) // qmllint disable unqualified
 				}
 			}

@@ -90,7 +90,7 @@ Item {
 			dropGrid()
 		}
 		if (callLayout.sourceComponent !== view) {
-			console.debug("new source is different from the current one, update it")
+			console.debug(LogCategories.call, "new source is different from the current one, update it")
 			callLayout.sourceComponent = undefined
 			callLayout.sourceComponent = view
 		}
@@ -122,7 +122,7 @@ Item {
 	}
 	onParticipantDeviceCountChanged: setConferenceLayout()
 	onConferenceLayoutChanged: {
-		console.debug("CallLayout change : " + conferenceLayout)
+		console.debug(LogCategories.call, "CallLayout change : " + conferenceLayout)
 		setConferenceLayout()
 	}
 	Connections {
@@ -202,7 +202,7 @@ Item {
 		         && mainItem.callState !== VantropeEnums.CallState.OutgoingRinging
 		         && !(mainItem.conference && mainItem.conference.core.isScreenSharingEnabled)
 		         && mainItem.participantDeviceCount <= 2
-		onVideoEnabledChanged: console.debug("Preview : " + videoEnabled + " / " + visible + " / " + mainItem.call)
+		onVideoEnabledChanged: console.debug(LogCategories.call, "Preview : " + videoEnabled + " / " + visible + " / " + mainItem.call)
 
 		function resetPosition() {
 			anchors.right = mainItem.right

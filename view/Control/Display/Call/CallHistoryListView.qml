@@ -12,18 +12,11 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 // The default account's call history, newest first, in pages: a row per call
 // with the peer, the outcome, the date and a call-back button. The selected
 // peer stays selected across reloads.
-ListView {
+SearchedListView {
 	id: mainItem
 
-	property SearchBar searchBar: null
-	property bool loading: false
-	property string searchText: searchBar ? searchBar.text : ""
-	property real busyIndicatorSize: Utils.getSizeWithScreenRatio(60)
-	property bool lastFocusByNavigationKeyboard: false
 	property bool selectionResetPending: false
 	property string selectionPeerAddress: ""
-	property int lastMouseContainsIndex: -1
-	property var _currentItemY: currentItem ? currentItem.y : undefined
 	property bool _animatedMove: false
 	// Bumped as the proxy's rows settle, for the page to choose its entry again.
 	property int _revision: 0
@@ -67,14 +60,6 @@ ListView {
 		loading = false
 		resultsReceived()
 	}
-	function nameWithNumber(displayName, remoteAddress) {
-		const username = UtilsCpp.getUsername(remoteAddress)
-		if (!username || username === displayName)
-			return displayName
-		if (!displayName)
-			return username
-		return displayName + " (" + username + ")"
-	}
 	// Only this move is animated: flicks, wheels and jumps to the top move the view at once.
 	function moveToCurrentItem() {
 		if (currentIndex < 0)
@@ -97,14 +82,9 @@ ListView {
 		rememberSelection()
 	}
 
-	clip: true
 	// Rows that scroll out are kept for the rows that scroll in: making one costs more than binding it.
 	reuseItems: true
-	keyNavigationEnabled: false
-	activeFocusOnTab: true
 	flickDeceleration: 10000
-	spacing: Utils.getSizeWithScreenRatio(10)
-	currentIndex: -1
 
 	model: CallHistoryProxy {
 		id: callHistoryProxy
@@ -150,7 +130,7 @@ ListView {
 
 	Keys.onPressed: event => {
 		if (event.key === Qt.Key_Escape) {
-			console.debug("[CallHistoryListView] Back")
+			console.debug(LogCategories.callHistory, "[CallHistoryListView] Back")
 			if (searchBar)
 				searchBar.forceActiveFocus(Qt.BacktabFocusReason)
 			event.accepted = true
@@ -181,16 +161,6 @@ ListView {
 		function onAccepted() {
 			callHistoryProxy.removeAllEntries()
 		}
-	}
-
-	BusyIndicator {
-		anchors.horizontalCenter: parent.horizontalCenter
-		visible: mainItem.loading
-		height: visible ? mainItem.busyIndicatorSize : 0
-		width: mainItem.busyIndicatorSize
-		indicatorWidth: mainItem.busyIndicatorSize
-		indicatorHeight: mainItem.busyIndicatorSize
-		indicatorColor: DefaultStyle.main1_500_main
 	}
 
 	// A row reads its entry's values as roles, not through the entry's handle: the script engine keeps
@@ -322,7 +292,7 @@ ListView {
 				Accessible.name: qsTr("call_name_accessible_button").arg(historyAvatar.displayNameVal)
 				onActiveFocusChanged: {
 					if (!activeFocus) {
-						console.debug("[CallHistoryListView] Unfocus button")
+						console.debug(LogCategories.callHistory, "[CallHistoryListView] Unfocus button")
 						focus = false
 						backgroundMouseArea.focus = true
 					}

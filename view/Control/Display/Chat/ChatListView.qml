@@ -11,34 +11,19 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 // The current account's conversations, newest activity first, filtered by the attached
 // search bar. The current conversation is kept by identifier across reloads, searches,
 // re-ordering and removals, since every read of the proxy hands out a new handle.
-ListView {
+SearchedListView {
 	id: mainItem
 
-	property SearchBar searchBar: null
-	property bool loading: false
-	property string searchText: searchBar ? searchBar.text : ""
 	property alias chatProxy: chatProxy
-	property real busyIndicatorSize: Utils.getSizeWithScreenRatio(60)
 	property ChatGui currentChatGui: null
 	property ChatGui chatToSelect: null
 	property ChatGui chatToSelectLater: null
 	property bool makingResearch: false
-	property int lastMouseContainsIndex: -1
-	property bool lastFocusByNavigationKeyboard: false
-	property var _currentItemY: currentItem ? currentItem.y : undefined
 
 	signal markAllAsRead
 	signal chatClicked(ChatGui chat)
 	signal researchDone
 
-	function nameWithNumber(title, peerAddress) {
-		const username = UtilsCpp.getUsername(peerAddress || "")
-		if (!username || username === title)
-			return title || ""
-		if (!title)
-			return username
-		return title + " (" + username + ")"
-	}
 	function selectChat(chatGui, force) {
 		let row = chatProxy.findChatIndex(chatGui)
 		if (row === -1 && force === true && chatGui) {
@@ -89,12 +74,6 @@ ListView {
 	function _afterRowsRemoved() {
 		currentChatGui = chatProxy.getAt(currentIndex) || null
 	}
-
-	clip: true
-	spacing: Utils.getSizeWithScreenRatio(10)
-	currentIndex: -1
-	keyNavigationEnabled: false
-	activeFocusOnTab: true
 
 	model: ChatProxy {
 		id: chatProxy
@@ -171,16 +150,6 @@ ListView {
 			}
 			event.accepted = true
 		}
-	}
-
-	BusyIndicator {
-		anchors.horizontalCenter: parent.horizontalCenter
-		visible: mainItem.loading
-		height: visible ? mainItem.busyIndicatorSize : 0
-		width: mainItem.busyIndicatorSize
-		indicatorWidth: mainItem.busyIndicatorSize
-		indicatorHeight: mainItem.busyIndicatorSize
-		indicatorColor: DefaultStyle.main1_500_main
 	}
 
 	delegate: FocusScope {
@@ -434,7 +403,7 @@ ListView {
 						}
 						component Separator: Rectangle {
 							Layout.fillWidth: true
-							Layout.preferredHeight: 1
+							Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 							color: DefaultStyle.main2_400
 						}
 						MenuEntry {
@@ -542,7 +511,7 @@ ListView {
 					chatRow._menuWanted = true
 					chatRow._menuRequested()
 				} else {
-					console.debug("set current", chatRow.index, friendAddress.text)
+					console.debug(LogCategories.chat, "set current", chatRow.index, friendAddress.text)
 					mainItem.chatClicked(chatRow.chat)
 				}
 			}

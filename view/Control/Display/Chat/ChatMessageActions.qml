@@ -127,7 +127,7 @@ RowLayout {
 			}
 			Rectangle {
 				Layout.fillWidth: true
-				Layout.preferredHeight: 1
+				Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 				color: DefaultStyle.main2_400
 			}
 			MenuEntry {

@@ -227,8 +227,8 @@ ListView {
 		UnreadNotification {
 			anchors.top: parent.top
 			anchors.right: parent.right
-			anchors.topMargin: -5
-			anchors.rightMargin: -5
+			anchors.topMargin: Utils.getSizeWithScreenRatio(-5)
+			anchors.rightMargin: Utils.getSizeWithScreenRatio(-5)
 			unread: mainItem.chat ? mainItem.chat.core.unreadMessagesCount : 0
 		}
 	}

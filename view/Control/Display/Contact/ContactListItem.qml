@@ -233,7 +233,7 @@ FocusScope {
 							KeyNavigation.left: videoCallButton.visible ? videoCallButton : callButton
 							KeyNavigation.right: callButton.visible ? callButton : videoCallButton
 							onClicked: {
-								console.debug("[ContactListItem] Open conversation")
+								console.debug(LogCategories.friend, "[ContactListItem] Open conversation")
 								mainWindow.displayChatPage(mainItem.addressFromFilter)
 							}
 						}

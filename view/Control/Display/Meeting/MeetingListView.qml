@@ -1,3 +1,4 @@
+// Not Bound: Qt 6.4 refuses to make the week header's Loader component inside a Bound delegate.
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Controls.Basic as Control
@@ -8,25 +9,17 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The scheduled meetings by start under month and week headers, a date column at the first
 // meeting of each day, and today's row where no meeting falls on today.
-// Not a Bound file: Qt 6.4 cannot make a ListView's section delegate declared in one.
-ListView {
+MonthSectionListView {
 	id: mainItem
 
-	property string searchBarText
-	property bool hoverEnabled: true
 	property ConferenceInfoGui selectedConference: null
-	property bool loading: false
 	property bool haveCurrentDate: confInfoProxy.haveCurrentDate
-	property real busyIndicatorSize: Utils.getSizeWithScreenRatio(60)
 
 	property ConferenceInfoGui confToBeSelected: null
 	property var _currentItemY: currentItem ? currentItem.y : undefined
 
 	signal meetingDeletionRequested(ConferenceInfoGui confInfo, bool canCancel)
 
-	function selectIndex(index) {
-		currentIndex = index
-	}
 	function resetSelections() {
 		selectedConference = null
 		currentIndex = -1
@@ -56,19 +49,9 @@ ListView {
 	function _weekAbove(index, itemGui) {
 		return index > 0 ? confInfoProxy.data(confInfoProxy.index(index - 1, 0), 2) : undefined
 	}
-	function moveToCurrentItem() {
-		if (currentIndex >= 0)
-			positionViewAtIndex(currentIndex, ListView.Contain)
-	}
 
-	clip: true
-	cacheBuffer: Math.floor(height / 2)
-	spacing: Utils.getSizeWithScreenRatio(8)
-	highlightFollowsCurrentItem: false
-	currentIndex: -1
-	footer: Item {
-		height: Utils.getSizeWithScreenRatio(38)
-	}
+	busyIndicatorName: "meetingListBusy"
+	monthHeaderName: "meetingMonthHeader"
 
 	model: ConferenceInfoProxy {
 		id: confInfoProxy
@@ -98,6 +81,13 @@ ListView {
 			// A rebuild makes new meeting objects: the same meeting is then found by its address.
 			if (mainItem.currentIndex === -1)
 				mainItem.currentIndex = mainItem._indexOfUri(remembered.core.uri)
+		}
+		// A rebuild in place keeps the rows and the selected meeting's record: only without a
+		// selected meeting does today's row, or today's meeting, become current, as after a reset.
+		onReloaded: {
+			const selected = mainItem.selectedConference
+			if (!selected || !selected.core)
+				selectData(getCurrentDateConfInfo())
 		}
 		onConferenceInfoCreated: confInfo => selectData(confInfo)
 		onConferenceInfoUpdated: confInfo => selectData(confInfo)
@@ -131,50 +121,6 @@ ListView {
 			easing.type: Easing.OutExpo
 			alwaysRunToEnd: true
 		}
-	}
-
-	Keys.onPressed: event => {
-		if (event.key === Qt.Key_Up) {
-			selectIndex(currentIndex > 0 ? currentIndex - 1 : count - 1)
-			event.accepted = true
-		} else if (event.key === Qt.Key_Down) {
-			selectIndex(currentIndex < count - 1 ? currentIndex + 1 : 0)
-			event.accepted = true
-		}
-	}
-
-	BusyIndicator {
-		objectName: "meetingListBusy"
-		anchors.horizontalCenter: parent.horizontalCenter
-		visible: mainItem.loading
-		height: visible ? mainItem.busyIndicatorSize : 0
-		width: mainItem.busyIndicatorSize
-		indicatorWidth: mainItem.busyIndicatorSize
-		indicatorHeight: mainItem.busyIndicatorSize
-		indicatorColor: DefaultStyle.main1_500_main
-	}
-
-	Control.ScrollBar.vertical: ScrollBar {
-		id: scrollbar
-		rightPadding: Utils.getSizeWithScreenRatio(8)
-		active: true
-		interactive: true
-		policy: mainItem.contentHeight > mainItem.height ? Control.ScrollBar.AlwaysOn : Control.ScrollBar.AlwaysOff
-	}
-
-	section.property: "$sectionMonth"
-	section.criteria: ViewSection.FullString
-	section.delegate: Text {
-		required property string section
-		objectName: "meetingMonthHeader"
-		text: section
-		topPadding: Utils.getSizeWithScreenRatio(24)
-		bottomPadding: Utils.getSizeWithScreenRatio(16)
-		height: Utils.getSizeWithScreenRatio(29) + topPadding + bottomPadding
-		wrapMode: Text.NoWrap
-		font.pixelSize: Utils.getSizeWithScreenRatio(20)
-		font.weight: Utils.getSizeWithScreenRatio(800)
-		font.capitalization: Font.Capitalize
 	}
 
 	delegate: FocusScope {

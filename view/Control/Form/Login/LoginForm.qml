@@ -9,12 +9,12 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 // in through LoginPageCpp with a busy button and the error it reports.
 ColumnLayout {
 	id: mainItem
-	spacing: 8
+	spacing: Utils.getSizeWithScreenRatio(8)
 
 	FormItemLayout {
 		id: username
 		objectName: "username"
-		Layout.preferredWidth: 346
+		Layout.preferredWidth: Utils.getSizeWithScreenRatio(346)
 		//: "Username"
 		label: qsTr("username")
 		mandatory: true
@@ -23,7 +23,7 @@ ColumnLayout {
 			id: usernameEdit
 			objectName: "usernameEdit"
 			width: username.width
-			height: 49
+			height: Utils.getSizeWithScreenRatio(49)
 			isError: username.errorTextVisible || (errorText.isVisible && text.length > 0)
 			//: "%1 mandatory"
 			Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("username"))
@@ -37,7 +37,7 @@ ColumnLayout {
 		FormItemLayout {
 			id: password
 			objectName: "password"
-			width: 346
+			width: Utils.getSizeWithScreenRatio(346)
 			//: "Password"
 			label: qsTr("password")
 			mandatory: true
@@ -46,7 +46,7 @@ ColumnLayout {
 				id: passwordEdit
 				objectName: "passwordEdit"
 				width: password.width
-				height: 49
+				height: Utils.getSizeWithScreenRatio(49)
 				hidden: true
 				isError: password.errorTextVisible || (errorText.isVisible && text.length > 0)
 				Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
@@ -68,8 +68,8 @@ ColumnLayout {
 	}
 
 	RowLayout {
-		Layout.topMargin: 7
-		spacing: 29
+		Layout.topMargin: Utils.getSizeWithScreenRatio(7)
+		spacing: Utils.getSizeWithScreenRatio(29)
 		BigButton {
 			id: connectionButton
 			objectName: "connectionButton"
@@ -123,7 +123,7 @@ ColumnLayout {
 					implicitHeight: parent.height
 					Layout.alignment: Qt.AlignCenter
 					indicatorColor: DefaultStyle.grey_0
-					indicatorWidth: 25
+					indicatorWidth: Utils.getSizeWithScreenRatio(25)
 				}
 			}
 			actsOnPress: true

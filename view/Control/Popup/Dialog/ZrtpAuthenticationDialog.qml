@@ -194,9 +194,9 @@ Dialog {
 								textSize: Utils.getSizeWithScreenRatio(32)
 								textWeight: Utils.getSizeWithScreenRatio(400)
 								textColor: DefaultStyle.main2_600
-								onTextChanged: console.debug("token changed " + text)
+								onTextChanged: console.debug(LogCategories.call, "token changed " + text)
 								onClicked: {
-									console.debug("CHECK TOKEN " + modelData)
+									console.debug(LogCategories.call, "CHECK TOKEN " + modelData)
 									if (mainItem.call)
 										mainItem.call.core.lCheckAuthenticationTokenSelected(modelData)
 								}

@@ -7,7 +7,7 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The window of a ringing call: the caller and two buttons that answer with
 // the camera off or decline. It closes itself once the call stops ringing.
-Notification {
+IncomingNotification {
 	id: mainItem
 
 	readonly property var call: notificationData && notificationData.call ? notificationData.call : null
@@ -16,18 +16,13 @@ Notification {
 	property var state: call ? call.core.state : undefined
 	property var status: call ? call.core.status : undefined
 
-	radius: Utils.getSizeWithScreenRatio(10)
-	backgroundColor: DefaultStyle.callSurface
-	backgroundOpacity: 0.8
-	overriddenWidth: Utils.getSizeWithScreenRatio(400)
-	// The popup cannot grow past its window: the window takes the popup's own height.
-	overriddenHeight: content.implicitHeight
+	contentPopup: content
 
 	onStateChanged: {
 		if (state !== undefined && state !== VantropeEnums.CallState.IncomingReceived)
 			close()
 	}
-	onStatusChanged: console.debug("status", status)
+	onStatusChanged: console.debug(LogCategories.call, "status", status)
 
 	Popup {
 		id: content
@@ -41,23 +36,8 @@ Notification {
 		background: Item {}
 		contentItem: ColumnLayout {
 			spacing: Utils.getSizeWithScreenRatio(9)
-			RowLayout {
+			NotificationMark {
 				Layout.alignment: Qt.AlignHCenter
-				spacing: Utils.getSizeWithScreenRatio(4)
-				Image {
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
-					sourceSize.width: Utils.getSizeWithScreenRatio(12)
-					sourceSize.height: Utils.getSizeWithScreenRatio(12)
-					source: AppIcons.logo
-				}
-				Text {
-					text: "Vantrope"
-					color: DefaultStyle.grey_0
-					font.pixelSize: Utils.getSizeWithScreenRatio(12)
-					font.weight: Typography.b3.weight
-					font.capitalization: Font.Capitalize
-				}
 			}
 			ColumnLayout {
 				spacing: Utils.getSizeWithScreenRatio(17)
@@ -117,7 +97,7 @@ Notification {
 						textWeight: Utils.getSizeWithScreenRatio(500)
 						text: qsTr("dialog_accept")
 						onClicked: {
-							console.debug("[NotificationReceivedCall] Accept click")
+							console.debug(LogCategories.call, "[NotificationReceivedCall] Accept click")
 							if (!mainItem.call)
 								return
 							UtilsCpp.openCallsWindow(mainItem.call)
@@ -137,7 +117,7 @@ Notification {
 						textWeight: Utils.getSizeWithScreenRatio(500)
 						text: qsTr("dialog_deny")
 						onClicked: {
-							console.debug("[NotificationReceivedCall] Decline click")
+							console.debug(LogCategories.call, "[NotificationReceivedCall] Decline click")
 							if (mainItem.call)
 								mainItem.call.core.lDecline()
 						}

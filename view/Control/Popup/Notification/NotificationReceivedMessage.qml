@@ -7,7 +7,7 @@ import "../../Tool/Helper/utils.js" as Utils
 // The window of a received message: the conversation, its sender in group
 // conversations and the text. A click opens the conversation; the close
 // button only dismisses.
-Notification {
+IncomingNotification {
 	id: mainItem
 
 	readonly property var chat: notificationData && notificationData.chat ? notificationData.chat : null
@@ -21,12 +21,7 @@ Notification {
 		return notificationData && notificationData[key] ? String(notificationData[key]) : ""
 	}
 
-	radius: Utils.getSizeWithScreenRatio(10)
-	backgroundColor: DefaultStyle.callSurface
-	backgroundOpacity: 0.8
-	overriddenWidth: Utils.getSizeWithScreenRatio(400)
-	// The popup cannot grow past its window: the window takes the popup's own height.
-	overriddenHeight: content.implicitHeight
+	contentPopup: content
 
 	Connections {
 		target: mainItem.chat ? mainItem.chat.core : null
@@ -130,25 +125,10 @@ Notification {
 		bottomPadding: Utils.getSizeWithScreenRatio(18)
 		background: Item {
 			anchors.fill: parent
-			RowLayout {
+			NotificationMark {
 				anchors.top: parent.top
 				anchors.topMargin: Utils.getSizeWithScreenRatio(9)
 				anchors.horizontalCenter: parent.horizontalCenter
-				spacing: Utils.getSizeWithScreenRatio(4)
-				Image {
-					Layout.preferredWidth: Utils.getSizeWithScreenRatio(12)
-					Layout.preferredHeight: Utils.getSizeWithScreenRatio(12)
-					sourceSize.width: Utils.getSizeWithScreenRatio(12)
-					sourceSize.height: Utils.getSizeWithScreenRatio(12)
-					source: AppIcons.logo
-				}
-				Text {
-					text: "Vantrope"
-					color: DefaultStyle.grey_0
-					font.pixelSize: Utils.getSizeWithScreenRatio(12)
-					font.weight: Typography.b3.weight
-					font.capitalization: Font.Capitalize
-				}
 			}
 		}
 		// The click area and the close button lie in the content: the popup's background takes no clicks.

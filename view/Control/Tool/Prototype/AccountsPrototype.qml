@@ -54,7 +54,7 @@ ListView {
 			Text {
 				property var displayName: UtilsCpp.getDisplayName(row.account.identityAddress)
 				text: displayName ? displayName.value : ""
-				onTextChanged: console.log("[ProtoAccounts] Async account displayName: "
+				onTextChanged: console.log(LogCategories.account, "[ProtoAccounts] Async account displayName: "
 				                           + row.account.identityAddress + " => " + text)
 			}
 			Text {
@@ -67,8 +67,8 @@ ListView {
 			onClicked: {
 				++clickCount
 				row.account.pictureUri = clickCount % 2 === 0 ? AppIcons.loginImage : AppIcons.eyeShow
-				console.log(mainItem.printObject(row.account))
-				console.debug("[ProtoAccounts] Account Select: " + row.account.contactAddress + " / "
+				console.log(LogCategories.account, mainItem.printObject(row.account))
+				console.debug(LogCategories.account, "[ProtoAccounts] Account Select: " + row.account.contactAddress + " / "
 				              + row.account.identityAddress + " / " + row.account.pictureUri + " / "
 				              + row.account.registrationState)
 			}

@@ -20,9 +20,9 @@ Window {
 	height: 400
 	visible: true
 
-	onWidthChanged: console.log(width)
-	onCallChanged: console.log("New Call:" + call)
-	onCallStateChanged: console.log("State:" + callState)
+	onWidthChanged: console.log(LogCategories.call, width)
+	onCallChanged: console.log(LogCategories.call, "New Call:" + call)
+	onCallStateChanged: console.log(LogCategories.call, "State:" + callState)
 	onClosing: {
 		accountStatus.defaultAccount = accountStatus
 		gc()
@@ -42,7 +42,7 @@ Window {
 				model: CallProxy {
 					id: callProxy
 					sourceModel: AppCpp.calls
-					onCountChanged: console.log("count:" + count)
+					onCountChanged: console.log(LogCategories.call, "count:" + count)
 				}
 				delegate: RectangleTest {
 					required property var modelData
@@ -53,8 +53,8 @@ Window {
 						id: addressText
 						anchors.fill: parent
 						text: parent.callGui.core.remoteAddress
-						onTextChanged: console.log(addressText.text)
-						Component.onCompleted: console.log(addressText.text)
+						onTextChanged: console.log(LogCategories.call, addressText.text)
+						Component.onCompleted: console.log(LogCategories.call, addressText.text)
 					}
 					MouseArea {
 						anchors.fill: parent
@@ -75,7 +75,7 @@ Window {
 				property var haveAccount: haveAccountVar ? haveAccountVar.value : false
 				Layout.fillWidth: true
 				onHaveAccountChanged: {
-					console.log("HaveAccount: " + haveAccount)
+					console.log(LogCategories.call, "HaveAccount: " + haveAccount)
 					logStack.replace(haveAccount ? accountListComponent : loginComponent)
 				}
 				Control.StackView {
@@ -116,9 +116,9 @@ Window {
 					       : state === VantropeEnums.RegistrationState.Failed
 					         || state === VantropeEnums.RegistrationState.None ? "red"
 					       : "orange"
-					onAccountCountChanged: console.log("AccountCount:" + accountCount)
-					onDefaultAccountChanged: console.log("DefaultAccount:" + defaultAccount)
-					onStateChanged: console.log("State:" + state)
+					onAccountCountChanged: console.log(LogCategories.call, "AccountCount:" + accountCount)
+					onDefaultAccountChanged: console.log(LogCategories.call, "DefaultAccount:" + defaultAccount)
+					onStateChanged: console.log(LogCategories.call, "State:" + state)
 					MouseArea {
 						anchors.fill: parent
 						onClicked: {
@@ -137,7 +137,7 @@ Window {
 					text: "Call"
 					onClicked: {
 						const address = usernameToCall.text + "@" + mainItem.serviceDomain
-						console.log("Calling " + address)
+						console.log(LogCategories.call, "Calling " + address)
 						UtilsCpp.createCall(address)
 						proto.component1 = comp
 					}

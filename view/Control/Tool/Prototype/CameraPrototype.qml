@@ -46,9 +46,9 @@ Window {
 				id: cameraItem
 				anchors.fill: parent
 				visible: isReady
-				onVisibleChanged: console.log("Ready? " + visible)
+				onVisibleChanged: console.log(LogCategories.media, "Ready? " + visible)
 				onRequestNewRenderer: {
-					console.log("Request new renderer")
+					console.log(LogCategories.media, "Request new renderer")
 					resetTimer.restart()
 				}
 			}

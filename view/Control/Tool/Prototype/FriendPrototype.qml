@@ -44,7 +44,7 @@ Window {
 			model: MagicSearchProxy {
 				id: search
 				filterText: ""
-				onCountChanged: console.log("count changed", count)
+				onCountChanged: console.log(LogCategories.friend, "count changed", count)
 			}
 			delegate: RowLayout {
 				id: row

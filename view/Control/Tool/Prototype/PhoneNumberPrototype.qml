@@ -26,7 +26,7 @@ ListView {
 		}
 		MouseArea {
 			anchors.fill: parent
-			onClicked: console.debug("[ProtoPhoneNumber] Phone number Select: " + row.plan.flag + " / "
+			onClicked: console.debug(LogCategories.ui, "[ProtoPhoneNumber] Phone number Select: " + row.plan.flag + " / "
 			                         + row.plan.nationalNumberLength + " / " + row.plan.countryCallingCode + " / "
 			                         + row.plan.isoCountryCode + " / " + row.plan.internationalCallPrefix + " / "
 			                         + row.plan.country)

@@ -30,7 +30,7 @@ LoginLayout {
 			//: "Return"
 			Accessible.name: qsTr("return_accessible_name")
 			onClicked: {
-				console.debug("[LoginLayout] User: return")
+				console.debug(LogCategories.account, "[LoginLayout] User: return")
 				mainItem.goBack()
 			}
 		},

@@ -387,7 +387,7 @@ FocusScope {
 
 		Item {
 			Layout.fillHeight: true
-			Layout.minimumHeight: 1
+			Layout.minimumHeight: Utils.getSizeWithScreenRatio(1)
 		}
 	}
 }

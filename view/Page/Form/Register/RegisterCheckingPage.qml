@@ -38,7 +38,7 @@ LoginLayout {
 	}
 
 	// The debug log says when Control goes down and up, never what is pasted.
-	onCtrlIsPressedChanged: console.debug("ctrl is pressed", ctrlIsPressed)
+	onCtrlIsPressedChanged: console.debug(LogCategories.account, "ctrl is pressed", ctrlIsPressed)
 
 	titleContent: [
 		RowLayout {
@@ -59,7 +59,7 @@ LoginLayout {
 				//: "Return"
 				Accessible.name: qsTr("return_accessible_name")
 				onClicked: {
-					console.debug("[RegisterCheckingPage] User: return to register")
+					console.debug(LogCategories.account, "[RegisterCheckingPage] User: return to register")
 					mainItem.returnToRegister()
 				}
 			}
@@ -180,7 +180,7 @@ LoginLayout {
 					style: ButtonStyle.secondary
 					//: "Resend code"
 					text: qsTr("assistant_account_creation_confirmation_resend_code")
-					onClicked: console.debug("[RegisterCheckingPage] User: Resend code")
+					onClicked: console.debug(LogCategories.account, "[RegisterCheckingPage] User: Resend code")
 				}
 			}
 		},

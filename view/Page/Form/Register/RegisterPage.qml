@@ -21,7 +21,7 @@ LoginLayout {
 	signal browserValidationRequested()
 
 	function goBack() {
-		console.debug("[RegisterPage] User: return")
+		console.debug(LogCategories.account, "[RegisterPage] User: return")
 		returnToLogin()
 	}
 
@@ -30,36 +30,36 @@ LoginLayout {
 		if (usernameInput.text.length === 0) {
 			//: "Please enter a username"
 			usernameItem.errorMessage = qsTr("assistant_account_create_missing_username_error")
-			console.debug("ERROR username")
+			console.debug(LogCategories.account, "ERROR username")
 			valid = false
 		}
 		if (passwordInput.text.length === 0) {
 			//: "Please enter a password"
 			passwordItem.errorMessage = qsTr("assistant_account_create_missing_password_error")
-			console.debug("ERROR password")
+			console.debug(LogCategories.account, "ERROR password")
 			valid = false
 		}
 		if (passwordInput.text !== confirmationInput.text) {
 			//: "Passwords do not match"
 			passwordItem.errorMessage = qsTr("assistant_account_create_confirm_password_error")
-			console.debug("ERROR confirm pwd")
+			console.debug(LogCategories.account, "ERROR confirm pwd")
 			valid = false
 		}
 		if (tabBar.currentIndex === 0 && phoneNumberInput.phoneNumber.length === 0) {
 			//: "Please enter a phone number"
 			phoneNumberInput.errorMessage = qsTr("assistant_account_create_missing_number_error")
-			console.debug("ERROR phone number")
+			console.debug(LogCategories.account, "ERROR phone number")
 			valid = false
 		}
 		if (tabBar.currentIndex === 1 && emailInput.text.length === 0) {
 			//: "Please enter an email"
 			emailItem.errorMessage = qsTr("assistant_account_create_missing_email_error")
-			console.debug("ERROR email")
+			console.debug(LogCategories.account, "ERROR email")
 			valid = false
 		}
 		if (!valid)
 			return
-		console.debug("[RegisterPage] User: Call register")
+		console.debug(LogCategories.account, "[RegisterPage] User: Call register")
 		requestRunning = true
 		browserValidationRequested()
 		if (tabBar.currentIndex === 0)
@@ -72,7 +72,7 @@ LoginLayout {
 	Connections {
 		target: RegisterPageCpp
 		function onErrorInField(field, error) {
-			console.debug("set error message", error)
+			console.debug(LogCategories.account, "set error message", error)
 			mainItem.requestRunning = false
 			switch (field) {
 			case "username": usernameItem.errorMessage = error; break
@@ -83,7 +83,7 @@ LoginLayout {
 			}
 		}
 		function onRegisterNewAccountFailed(error) {
-			console.debug("register failed", error)
+			console.debug(LogCategories.account, "register failed", error)
 			mainItem.requestRunning = false
 			generalError.setText(error)
 		}

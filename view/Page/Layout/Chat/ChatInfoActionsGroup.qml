@@ -112,7 +112,7 @@ ColumnLayout {
 					Rectangle {
 						objectName: "actionRowSeparator"
 						visible: entryItem.index < mainItem.entries.length - 1
-						Layout.preferredHeight: 1
+						Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 						// 30 shorter than the row through its margins: a width read from the row would feed
 						// back into the row's own width and loop when the panel is resized.
 						Layout.fillWidth: true

@@ -177,7 +177,7 @@ ColumnLayout {
 									visible: mainItem.isGroupEditable
 									Layout.fillWidth: true
 									Layout.leftMargin: Utils.getSizeWithScreenRatio(17)
-									Layout.preferredHeight: 1
+									Layout.preferredHeight: Utils.getSizeWithScreenRatio(1)
 									color: DefaultStyle.main2_200
 								}
 								IconLabelButton {

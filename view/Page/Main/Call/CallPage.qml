@@ -262,7 +262,7 @@ AbstractMainPage {
 					KeyNavigation.left: removeHistory
 					KeyNavigation.down: listStackView
 					onClicked: {
-						console.debug("[CallPage]User: create new call — opening numeric pad")
+						console.debug(LogCategories.call, "[CallPage]User: create new call — opening numeric pad")
 						mainItem.openDialPad()
 					}
 				}

@@ -60,7 +60,7 @@ AbstractMainPage {
 
 	onNoItemButtonPressed: goToNewChat()
 	onVisibleChanged: _publishCurrentChat()
-	onRemoteAddressChanged: console.debug("ChatPage : remote address changed : " + remoteAddress)
+	onRemoteAddressChanged: console.debug(LogCategories.chat, "ChatPage : remote address changed : " + remoteAddress)
 	onRemoteChatChanged: {
 		if (!remoteChat)
 			return
@@ -201,7 +201,7 @@ AbstractMainPage {
 						KeyNavigation.left: chatListMenu
 						KeyNavigation.down: searchBar
 						onClicked: {
-							console.debug("[ChatPage]User: create new chat")
+							console.debug(LogCategories.chat, "[ChatPage]User: create new chat")
 							mainItem.goToNewChat()
 						}
 					}

@@ -306,7 +306,7 @@ FocusScope {
 				KeyNavigation.up: shareNetworkButton
 				KeyNavigation.down: deletePopup
 				onClicked: {
-					console.debug("[MeetingDetail] joining", detailItem._core.uri)
+					console.debug(LogCategories.conference, "[MeetingDetail] joining", detailItem._core.uri)
 					UtilsCpp.setupConference(detailItem._meeting)
 				}
 			}

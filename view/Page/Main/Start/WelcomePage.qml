@@ -73,7 +73,7 @@ LoginLayout {
 			//: "Skip"
 			text: qsTr("welcome_carousel_skip")
 			onClicked: {
-				console.debug("[WelcomePage] User: Click skip")
+				console.debug(LogCategories.ui, "[WelcomePage] User: Click skip")
 				mainItem.startButtonPressed()
 			}
 		}

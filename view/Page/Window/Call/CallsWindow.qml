@@ -167,8 +167,7 @@ AbstractWindow {
 	onCallStateChanged: {
 		if (callState === VantropeEnums.CallState.Connected) {
 			showInCallItem()
-			if (call && call.core.encryption === VantropeEnums.MediaEncryption.Zrtp && !isConference
-			        && (!call.core.tokenVerified || call.core.isMismatch))
+			if (call && call.core.zrtpVerificationNeeded)
 				zrtpValidation.open()
 		} else if (callState === VantropeEnums.CallState.StreamsRunning) {
 			fetchChat()
@@ -224,8 +223,7 @@ AbstractWindow {
 				if (mainWindow.call.core.tokenVerified) {
 					zrtpValidation.close()
 					zrtpValidationToast.open()
-				} else if (!mainWindow.isConference) {
-					// The code of a conference's call is the server's, not a person's to compare.
+				} else if (mainWindow.call.core.zrtpVerificationNeeded) {
 					zrtpValidation.open()
 				}
 			} else {
@@ -422,7 +420,9 @@ AbstractWindow {
 		id: inCallItem
 		Loader {
 			objectName: "inCallItem"
-			asynchronous: true
+			// Made at once: made in steps, its tile views made their tiles in steps too, and a tile
+			// whose device left meanwhile made Qt 6.4 warn once the view went (DelegateModel::cancel).
+			asynchronous: false
 			sourceComponent: Item {
 				CallLayout {
 					anchors.fill: parent
@@ -510,17 +510,7 @@ AbstractWindow {
 			width: rightPanel.contentLoader.width
 			call: mainWindow.call
 			onChangeLayoutRequested: index => mainWindow.changeLayout(index)
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
-			Connections {
-				target: mainWindow
-				function onConferenceChanged() {
-					if (mainWindow.conference)
-						rightPanel.visible = false
-				}
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 		}
 	}
 	Component {
@@ -539,21 +529,11 @@ AbstractWindow {
 			// A page opened while sharing stays open, to switch to another source.
 			property bool loaded: false
 			Component.onCompleted: loaded = true
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 			contentItem: ScreencastSettings {
 				width: screencastControl.width
 				call: mainWindow.call
 				onIsLocalScreenSharingChanged: if (isLocalScreenSharing && screencastControl.loaded) rightPanel.visible = false
-			}
-			Connections {
-				target: mainWindow
-				function onConferenceChanged() {
-					if (mainWindow.conference)
-						rightPanel.visible = false
-				}
 			}
 		}
 	}
@@ -573,10 +553,7 @@ AbstractWindow {
 			// The column's own height: its children's rectangle follows the height it is given.
 			height: implicitHeight
 			call: mainWindow.call
-			Keys.onEscapePressed: event => {
-				rightPanel.visible = false
-				event.accepted = true
-			}
+			Keys.onEscapePressed: event => rightPanel.hideOnEscape(event)
 		}
 	}
 	Component {

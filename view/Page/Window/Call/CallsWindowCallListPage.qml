@@ -17,10 +17,7 @@ ColumnLayout {
 	objectName: "callListPanel"
 	width: panel ? panel.contentLoader.width : 0
 	spacing: 0
-	Keys.onEscapePressed: event => {
-		panel.visible = false
-		event.accepted = true
-	}
+	Keys.onEscapePressed: event => panel.hideOnEscape(event)
 
 	Component.onCompleted: {
 		if (!panel)

@@ -48,9 +48,6 @@ Control.Control {
 		height: mainItem.panel ? mainItem.panel.contentItemHeight : 0
 		call: mainItem.window ? mainItem.window.call : null
 		chat: mainItem.window ? mainItem.window.chat : null
-		Keys.onEscapePressed: event => {
-			mainItem.panel.visible = false
-			event.accepted = true
-		}
+		Keys.onEscapePressed: event => mainItem.panel.hideOnEscape(event)
 	}
 }

@@ -207,7 +207,7 @@ Row {
 			iconUrl: AppIcons.transferCall
 			//: "Transfer call"
 			Accessible.name: qsTr("call_action_transfer_call")
-			onCheckedChanged: console.log("checked transfer changed", checked)
+			onCheckedChanged: console.log(LogCategories.call, "checked transfer changed", checked)
 		}
 		PanelToggle {
 			id: newCallButton
@@ -216,7 +216,7 @@ Row {
 			iconUrl: AppIcons.newCall
 			//: "Start new call"
 			Accessible.name: qsTr("call_action_start_new_call_hint")
-			onCheckedChanged: console.log("checked newcall changed", checked)
+			onCheckedChanged: console.log(LogCategories.call, "checked newcall changed", checked)
 		}
 		PanelToggle {
 			id: callListButton

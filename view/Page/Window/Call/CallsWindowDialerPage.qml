@@ -19,10 +19,7 @@ Control.Control {
 
 	objectName: "dialerPanel"
 	width: panel ? panel.contentLoader.width : 0
-	Keys.onEscapePressed: event => {
-		panel.visible = false
-		event.accepted = true
-	}
+	Keys.onEscapePressed: event => panel.hideOnEscape(event)
 
 	Connections {
 		target: mainItem.window

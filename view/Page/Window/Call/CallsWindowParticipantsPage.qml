@@ -20,10 +20,7 @@ Control.Control {
 	width: panel ? panel.contentLoader.width : 0
 	// The control sizes its content item to itself: the panel's room goes here, not to the stack.
 	height: panel ? panel.contentItemHeight : 0
-	Keys.onEscapePressed: event => {
-		panel.visible = false
-		event.accepted = true
-	}
+	Keys.onEscapePressed: event => panel.hideOnEscape(event)
 
 	function _listTitle(list) {
 		//: "Participants (%1)"
@@ -42,13 +39,6 @@ Control.Control {
 
 	Component.onDestruction: if (_linkButton) _linkButton.destroy()
 
-	Connections {
-		target: participantControl.window
-		function onConferenceChanged() {
-			if (!participantControl.window.conference)
-				participantControl.panel.visible = false
-		}
-	}
 	Connections {
 		target: participantControl.panel
 		function onReturnRequested() {

@@ -65,7 +65,27 @@ CallSettingsPanel {
 		return ""
 	}
 
+	// What closes the panel from inside a page: Escape, which a page hands here from the item where
+	// the key is to stop (every page but the new-call, encryption and statistics pages), and a change
+	// of the window's conference (below).
+	function hideOnEscape(event) {
+		visible = false
+		event.accepted = true
+	}
+	// The pages that a conference coming closes; the participants page closes when it goes.
+	readonly property var _pagesClosedByConference: ["callTransferPanel", "changeLayoutPanel", "screencastPanel"]
+
 	onVisibleChanged: if (!visible) contentLoader.sourceComponent = undefined
+
+	Connections {
+		target: mainItem.window
+		function onConferenceChanged() {
+			const name = mainItem.pageName
+			if (mainItem.window.conference ? mainItem._pagesClosedByConference.includes(name)
+			                               : name === "participantListPanel")
+				mainItem.visible = false
+		}
+	}
 
 	Connections {
 		target: mainItem.contentLoader

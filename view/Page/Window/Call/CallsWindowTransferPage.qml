@@ -25,14 +25,6 @@ Control.Control {
 		})
 	}
 
-	Connections {
-		target: mainItem.window
-		function onConferenceChanged() {
-			if (mainItem.window.conference)
-				mainItem.panel.visible = false
-		}
-	}
-
 	implicitHeight: form.height
 
 	NewCallForm {
@@ -46,10 +38,7 @@ Control.Control {
 		searchBarBorderColor: DefaultStyle.grey_200
 		searchBarRightMaring: 0
 		numPadPopup: numericPad
-		Keys.onEscapePressed: event => {
-			mainItem.panel.visible = false
-			event.accepted = true
-		}
+		Keys.onEscapePressed: event => mainItem.panel.hideOnEscape(event)
 		onTransferDestinationRequested: destination => {
 			// The call asked for, even if the window's call changes while the question is open.
 			const source = mainItem.window.call
@@ -72,7 +61,7 @@ Control.Control {
 			                 () => window.transferCallToContact(call, contact, form))
 		}
 		onTransferCallToAnotherRequested: dest => {
-			console.log("transfer to", dest)
+			console.log(LogCategories.call, "transfer to", dest)
 			const call = mainItem.window.call
 			if (!call || !dest)
 				return

@@ -115,7 +115,7 @@ AbstractWindow {
 	function reauthenticateAccount(identity, domain, callback) {
 		if (authenticationPopupOpened || _currentPageName() === "sipLoginPage")
 			return
-		console.debug("Showing authentication dialog")
+		console.debug(LogCategories.ui, "Showing authentication dialog")
 		const component = _component("Control/Popup/Dialog/AuthenticationDialog.qml")
 		if (!component)
 			return

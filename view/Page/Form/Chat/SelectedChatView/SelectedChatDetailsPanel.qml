@@ -39,7 +39,7 @@ RowLayout {
 	Rectangle {
 		objectName: "detailsPanelSeparator"
 		Layout.fillHeight: true
-		Layout.preferredWidth: 1
+		Layout.preferredWidth: Utils.getSizeWithScreenRatio(1)
 		color: DefaultStyle.main2_200
 		visible: detailsPanel.visible && detailsPanel.width < mainItem.view.width
 	}

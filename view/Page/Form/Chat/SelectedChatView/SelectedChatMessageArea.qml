@@ -95,7 +95,7 @@ Item {
 		anchors.bottom: chatMessagesListView.bottom
 		anchors.left: chatMessagesListView.left
 		anchors.right: chatMessagesListView.right
-		onVisibleChanged: console.debug("participant list visible changed", visible, height)
+		onVisibleChanged: console.debug(LogCategories.chat, "participant list visible changed", visible, height)
 
 		// The theme's surface, as the house pop-ups are: white in the light theme.
 		background: Item { // qmllint disable deferred-property-id
