@@ -27,18 +27,6 @@
 using namespace chatfixture;
 
 namespace {
-// The main window as these actions reach it: its popups and the conversations it is asked to open.
-class ActionsWindow : public PopupWindow {
-	Q_OBJECT
-public:
-	QStringList opened;
-	Q_INVOKABLE void openChat(const QVariant &chat) {
-		auto *gui = chat.value<ChatGui *>();
-		opened << (gui && gui->getCore() ? gui->getCore()->getIdentifier() : QString());
-		delete gui;
-	}
-};
-
 // The handle a look-up ends with, once its value came.
 template <class Gui> Gui *valueOf(VariantObject *object) {
 	if (!object || !QTest::qWaitFor([object]() { return object->getValue().isValid(); }, 10000)) return nullptr;
@@ -53,7 +41,7 @@ class TestChatActions : public QObject {
 	callfixtures::Peer mBob;
 	std::shared_ptr<chatfixtures::RoomNews> mBobNews = std::make_shared<chatfixtures::RoomNews>();
 	testpeers::ServerProcess mFileServer;
-	ActionsWindow mWindow;
+	PopupWindow mWindow;
 
 	ChatGui *chatWithBob() { return valueOf<ChatGui>(Utils::getChatForAddress(mBob.uri())); }
 

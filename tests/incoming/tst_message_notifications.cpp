@@ -2,6 +2,7 @@
 // desktop through a notification service of the test's own on a private bus, with the chat sound
 // played on the null device into a file; and the cases where the user is not told.
 #include "../call/CallFixture.h"
+#include "../common/PopupWindow.h"
 #include "../common/TestPaths.h"
 #include "../vantrope/ChatFiles.h"
 #include "../vantrope/TestPeers.h"
@@ -39,18 +40,6 @@ QString soundStamp() {
 	const QFileInfo file(soundOut());
 	return file.exists() ? QString("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()) : QString();
 }
-
-// A main window that records the conversations it is asked to open.
-class ChatWindow : public QQuickWindow {
-	Q_OBJECT
-public:
-	QStringList opened;
-	Q_INVOKABLE void openChat(const QVariant &chat) {
-		auto *gui = chat.value<ChatGui *>();
-		opened << (gui && gui->getCore() ? gui->getCore()->getIdentifier() : QString());
-		if (gui) gui->deleteLater();
-	}
-};
 } // namespace
 
 class TestMessageNotifications : public QObject {
@@ -231,7 +220,7 @@ private slots:
 	// notification is shown; the desktop's signals about notifications of other programs, or about one
 	// already closed, change nothing.
 	void clickOpensTheConversation() {
-		ChatWindow window;
+		PopupWindow window;
 		mApp->setMainWindow(&window);
 		auto first = fromBob("click to open");
 		auto second = fromBob("dismissed");
