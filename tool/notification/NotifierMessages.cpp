@@ -4,6 +4,7 @@
 
 #include "base/LogCategories.h"
 #include "base/ProgramState.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
@@ -14,7 +15,6 @@
 #include "core/setting/SettingsCore.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
-#include "model/core/SipJobs.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -126,19 +126,19 @@ void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &r
 		return;
 	}
 	qCWarning(lcUi) << "chat was not found in chat list, create one";
-	// Conversations are made in the SIP thread, from the room.
-	SipJobs::post([notifier, roomId, text, senderName]() {
+	// Conversations are made in the SIP thread, from the room; the notifier stays here.
+	const auto makeChat = [roomId]() -> QSharedPointer<ChatCore> {
 		const auto coreModel = CoreModel::getInstance();
 		const auto sipCore = coreModel ? coreModel->getCore() : nullptr;
-		if (!sipCore) return;
-		for (const auto &room : sipCore->getChatRooms()) {
-			if (Utils::cppStringToQString(room->getIdentifier()) != roomId) continue;
-			auto chat = ChatCore::create(room);
-			GuiThread::post(
-			    [notifier, text, chat, senderName]() { postMessageNotification(notifier, text, chat, senderName); });
-			return;
-		}
-	});
+		if (!sipCore) return nullptr;
+		for (const auto &room : sipCore->getChatRooms())
+			if (Utils::cppStringToQString(room->getIdentifier()) == roomId) return ChatCore::create(room);
+		return nullptr;
+	};
+	requestInThread(CoreModel::getInstance().get(), notifier.data(), makeChat,
+	                [text, senderName](Notifier *shown, QSharedPointer<ChatCore> chat) {
+		                if (chat) postMessageNotification(shown, text, chat, senderName);
+	                });
 }
 
 void Notifier::postMessageNotification(QPointer<Notifier> notifier, const QString &text, QSharedPointer<ChatCore> chat,
