@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class AbstractNotificationBackend;
@@ -29,4 +30,5 @@ private:
 	EventCountNotifier *mEventCountNotifier = nullptr;
 	Notifier *mNotifier = nullptr;
 	AbstractNotificationBackend *mNotificationBackend = nullptr;
+	QList<QMetaObject::Connection> mNotifierConnections;
 };

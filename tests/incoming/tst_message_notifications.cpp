@@ -206,10 +206,10 @@ private slots:
 		auto fromBobToo = fromBob("after the note");
 		QVERIFY(fromBobToo);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 1, 10000);
-		auto *notifier = mApp->getNotifier();
+		const GuiHandle<Notifier> notifier(mApp->getNotifier());
 		inSipThread([=]() {
-			notifier->notifyReceivedMessages(own->getChatRoom(), {own});
-			notifier->notifyReceivedMessages(fromBobToo->getChatRoom(), {fromBobToo});
+			Notifier::notifyReceivedMessages(notifier, own->getChatRoom(), {own});
+			Notifier::notifyReceivedMessages(notifier, fromBobToo->getChatRoom(), {fromBobToo});
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 2, 10000);
 		QCOMPARE(bodies(), QStringList({"after the note", "after the note"}));
@@ -261,17 +261,17 @@ private slots:
 		auto three = fromBob("batch three");
 		QVERIFY(one && two && three);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 3, 10000);
-		auto *notifier = mApp->getNotifier();
+		const GuiHandle<Notifier> notifier(mApp->getNotifier());
 		inSipThread([=]() {
 			one->markAsRead();
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one, two, three});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one, one});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one, two, three});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one, one});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {});
 			SettingsModel::getInstance()->setDisplayNotificationContent(false);
-			notifier->notifyReceivedMessages(one->getChatRoom(), {three});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {three});
 			SettingsModel::getInstance()->setDisplayNotificationContent(true);
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {two});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {two});
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 6, 10000);
 		QCOMPARE(bodies(3), QStringList({"New messages received !", "New message received!", "batch two"}));

@@ -59,9 +59,10 @@ void Notifier::getMessageNotificationText(const std::shared_ptr<vantrope::ChatMe
 		}
 }
 
-void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> &room,
+void Notifier::notifyReceivedMessages(const GuiHandle<Notifier> &notifier,
+                                      const std::shared_ptr<vantrope::ChatRoom> &room,
                                       const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+	Thread::checkSipThread(sipLog(Q_FUNC_INFO));
 	if (!room || room->getMuted() || messages.empty()) return;
 	const auto &lead = messages.front();
 	if (ToolModel::findAccount(lead->getToAddress())) {
@@ -71,8 +72,8 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 		}
 		const auto account = ToolModel::findAccount(lead->getToAddress());
 		if (!makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
-			qCInfo(lcUi).noquote() << log("Notifications have been disabled for this account - not creating a "
-			                              "notification for incoming message");
+			qCInfo(lcUi).noquote() << sipLog("Notifications have been disabled for this account - not creating a "
+			                                 "notification for incoming message");
 			return;
 		}
 	}
@@ -103,8 +104,8 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 		    Utils::qStringToCppString(settings->getChatNotificationSoundPath()));
 	// What is on screen and the list of conversations belong to the GUI thread: they are read there.
 	const QString roomId = Utils::cppStringToQString(room->getIdentifier());
-	QPointer<Notifier> self(this);
-	GuiThread::post([self, roomId, text, senderName]() { postMessageFromRoom(self, roomId, text, senderName); });
+	notifier.post(
+	    [roomId, text, senderName](Notifier &shown) { postMessageFromRoom(&shown, roomId, text, senderName); });
 }
 
 void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &roomId, const QString &text,
