@@ -19,18 +19,32 @@ void AppNotifications::initNotifications() {
 	}
 	if (!mNotificationBackend) {
 		mNotificationBackend = new NotificationBackend(owner);
-		mNotifier.load()->setNotificationBackend(mNotificationBackend);
+		mNotifier->setNotificationBackend(mNotificationBackend);
 		// Without a notification server on the desktop, the notifier shows its own windows.
-		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier.load(),
+		connect(mNotificationBackend, &AbstractNotificationBackend::notificationUnavailable, mNotifier,
 		        &Notifier::showFallbackWindow);
 	}
 }
 
 void AppNotifications::connectNotifier() {
 	auto coreModel = CoreModel::getInstance();
-	Notifier *notifier = mNotifier.load();
+	Notifier *notifier = mNotifier;
 	if (!coreModel || !notifier) return;
-	const auto type = static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::UniqueConnection);
-	connect(coreModel.get(), &CoreModel::incomingCallToNotify, notifier, &Notifier::notifyReceivedCall, type);
-	connect(coreModel.get(), &CoreModel::messagesToNotify, notifier, &Notifier::notifyReceivedMessages, type);
+	// The handlers run in the SIP thread and reach the notifier through its handle only. A restart
+	// of the core connects again: once per core model.
+	for (const auto &connection : std::as_const(mNotifierConnections))
+		disconnect(connection);
+	const GuiHandle<Notifier> handle(notifier);
+	mNotifierConnections = {
+	    connect(
+	        coreModel.get(), &CoreModel::incomingCallToNotify, coreModel.get(),
+	        [handle](const std::shared_ptr<vantrope::Call> &call) { Notifier::notifyReceivedCall(handle, call); },
+	        Qt::DirectConnection),
+	    connect(
+	        coreModel.get(), &CoreModel::messagesToNotify, coreModel.get(),
+	        [handle](const std::shared_ptr<vantrope::ChatRoom> &room,
+	                 const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages) {
+		        Notifier::notifyReceivedMessages(handle, room, messages);
+	        },
+	        Qt::DirectConnection)};
 }

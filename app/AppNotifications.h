@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
-#include <atomic>
 
 class AbstractNotificationBackend;
 class App;
@@ -20,14 +20,15 @@ public:
 	void initNotifications();
 	// The core model's calls and messages to notify go to the notifier, once both exist.
 	void connectNotifier();
-	// Any thread; null before initNotifications.
-	Notifier *getNotifier() const { return mNotifier.load(); }
+	// GUI thread; null before initNotifications.
+	Notifier *getNotifier() const { return mNotifier; }
 	AbstractNotificationBackend *getNotificationBackend() const { return mNotificationBackend; }
 	EventCountNotifier *getEventCountNotifier() const { return mEventCountNotifier; }
 
 private:
 	App &mApp;
 	EventCountNotifier *mEventCountNotifier = nullptr;
-	std::atomic<Notifier *> mNotifier = nullptr;
+	Notifier *mNotifier = nullptr;
 	AbstractNotificationBackend *mNotificationBackend = nullptr;
+	QList<QMetaObject::Connection> mNotifierConnections;
 };

@@ -67,8 +67,8 @@ void ProgramLife::startSipThread() {
 		qFatal("The SIP thread did not start within %d ms", Thread::kStartTimeoutMs);
 }
 
-void ProgramLife::startSipCore(ProgramLife *life, const QString &logFormat, QSharedPointer<SettingsCore> settings,
-                               std::shared_ptr<std::atomic_bool> abandoned) {
+void ProgramLife::startSipCore(const GuiHandle<ProgramLife> &life, const QString &logFormat,
+                               QSharedPointer<SettingsCore> settings, std::shared_ptr<std::atomic_bool> abandoned) {
 	auto log = [logFormat](const QString &message) { return logFormat.arg(message); };
 	if (abandoned->load()) {
 		qCWarning(lcApp).noquote() << log("The start of the core came after its wait gave up: not started");
@@ -118,12 +118,9 @@ void ProgramLife::startSipCore(ProgramLife *life, const QString &logFormat, QSha
 		                 });
 	});
 	qCDebug(lcApp).noquote() << log("Creating Ui");
-	QMetaObject::invokeMethod(life,
-	                          ThreadSanitizer::handOver(life,
-	                                                    [life, settings, abandoned]() {
-		                                                    if (!abandoned->load()) life->startInterface(settings);
-	                                                    }),
-	                          Qt::AutoConnection);
+	life.post([settings, abandoned](ProgramLife &shown) {
+		if (!abandoned->load()) shown.startInterface(settings);
+	});
 }
 
 bool ProgramLife::initCore(int timeoutMs) {
@@ -140,9 +137,8 @@ bool ProgramLife::initCore(int timeoutMs) {
 	auto abandoned = std::make_shared<std::atomic_bool>(false);
 	const bool answered = ThreadSanitizer::blockingCall(
 	    mSipThread->getContextObject(),
-	    [life = this, logFormat = mApp.logFormat(), settings = mApp.getSettings(), abandoned]() {
-		    startSipCore(life, logFormat, settings, abandoned);
-	    },
+	    [life = GuiHandle<ProgramLife>(this), logFormat = mApp.logFormat(), settings = mApp.getSettings(),
+	     abandoned]() { startSipCore(life, logFormat, settings, abandoned); },
 	    [this]() { mApp.getWindows().prepareMainWindow(); }, timeoutMs);
 	if (answered) return true;
 	abandoned->store(true);

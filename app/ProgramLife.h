@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/GuiThread.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QSet>
@@ -40,10 +42,10 @@ public:
 private:
 	void stopSipThreadOrExit();
 	// SIP thread, inside initCore's wait: starts the core and creates the settings objects, then
-	// queues the interface's start back to `life`, unless `abandoned` says the wait gave up. It logs
+	// hands the interface's start back to `life`, unless `abandoned` says the wait gave up. It logs
 	// with the application's `logFormat` and reads nothing of the GUI thread's.
-	static void startSipCore(ProgramLife *life, const QString &logFormat, QSharedPointer<SettingsCore> settings,
-	                         std::shared_ptr<std::atomic_bool> abandoned);
+	static void startSipCore(const GuiHandle<ProgramLife> &life, const QString &logFormat,
+	                         QSharedPointer<SettingsCore> settings, std::shared_ptr<std::atomic_bool> abandoned);
 	// GUI thread, once the core runs: the engine, the settings' hooks and the main window.
 	void startInterface(QSharedPointer<SettingsCore> settings);
 	void onRestartCoreRequested();

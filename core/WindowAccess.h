@@ -4,8 +4,8 @@ class CallGui;
 class QQuickWindow;
 
 // The program's windows as the classes QML sees reach them, through the WindowHost the program
-// set (none under tests of a layer alone: nothing is shown then). GUI thread, but getMainWindow,
-// which other threads read to queue work to the window.
+// set (none under tests of a layer alone: nothing is shown then). GUI thread: other threads hand
+// their work for a window to it first.
 class WindowAccess {
 public:
 	static QQuickWindow *getMainWindow();

@@ -2,8 +2,8 @@
 
 #include "base/ProgramState.h"
 #include "base/StringConversion.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/VariantObject.h"
-#include "core/GuiThread.h"
 #include "core/WindowAccess.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
@@ -13,13 +13,13 @@
 #include "core/friend/FriendGui.h"
 #include "model/chat/ChatModel.h"
 #include "model/core/CoreModel.h"
-#include "model/core/SipJobs.h"
 #include "model/tool/ToolModel.h"
 #include "tool/UtilsLookUp.h"
 #include "vantrope/Address.h"
 #include "vantrope/Core.h"
 #include "vantrope/Friend.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 #include <algorithm>
 
@@ -169,18 +169,19 @@ VariantObject *AddressLookups::isLocal(const QString &address) {
 }
 
 void AddressLookups::openContactAtAddress(const QString &address) {
-	SipJobs::post([address]() {
-		const bool known = ToolModel::findFriendByAddressText(address) != nullptr;
-		GuiThread::post([address, known]() {
-			QQuickWindow *window = WindowAccess::getMainWindow();
-			if (!window) return;
-			if (known)
-				QMetaObject::invokeMethod(window, "displayContactPage", Q_ARG(QVariant, address));
-			else
-				QMetaObject::invokeMethod(window, "displayCreateContactPage", Q_ARG(QVariant, QString()),
-				                          Q_ARG(QVariant, address));
-		});
-	});
+	// Whether a contact has the address is the SIP thread's to say; the page opens here.
+	requestInThread(
+	    CoreModel::getInstance().get(), QCoreApplication::instance(),
+	    [address]() { return ToolModel::findFriendByAddressText(address) != nullptr; },
+	    [address](QObject *, bool known) {
+		    QQuickWindow *window = WindowAccess::getMainWindow();
+		    if (!window) return;
+		    if (known)
+			    QMetaObject::invokeMethod(window, "displayContactPage", Q_ARG(QVariant, address));
+		    else
+			    QMetaObject::invokeMethod(window, "displayCreateContactPage", Q_ARG(QVariant, QString()),
+			                              Q_ARG(QVariant, address));
+	    });
 }
 
 VariantObject *AddressLookups::encodeTextToQmlRichFormat(const QString &text, const QString &textPartToBold,

@@ -14,13 +14,13 @@
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/chat/ChatCore.h"
+#include "core/chat/ChatCoreBridge.h"
 #include "core/chat/ChatGui.h"
 #include "core/chat/ChatList.h"
 #include "core/chat/ChatMessageContentCore.h"
 #include "core/chat/ChatMessageContentGui.h"
 #include "core/chat/ChatMessageCore.h"
 #include "core/chat/ChatMessageGui.h"
-#include "core/chat/EventLogCore.h"
 #include "core/recorder/RecorderCore.h"
 #include "core/recorder/RecorderGui.h"
 #include "model/call-history/CallHistoryModel.h"
@@ -39,6 +39,7 @@
 #include "vantrope/Core.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QQuickWindow>
 #include <functional>
 
@@ -130,6 +131,28 @@ void addContents(const std::shared_ptr<vantrope::ChatMessage> &message, const QS
 	for (const auto &file : files)
 		message->addFileContent(file->getContent());
 }
+
+// The conversations to open once the SIP thread has said when: they stay in the GUI thread, and
+// the SIP thread is told the number of each request only. GUI thread.
+struct PendingOpens {
+	quint64 last = 0;
+	QHash<quint64, QSharedPointer<ChatCore>> chats;
+};
+PendingOpens &pendingOpens() {
+	static PendingOpens pending;
+	return pending;
+}
+
+// GUI thread: the conversation of request `number` in the main window, once.
+void openPending(quint64 number) {
+	const QSharedPointer<ChatCore> core = pendingOpens().chats.take(number);
+	if (!core) return;
+	if (QQuickWindow *main = WindowAccess::getMainWindow())
+		QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
+		                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
+}
+
+enum class OpenWhen { Never, Now, OnceSwitched };
 } // namespace
 
 VariantObject *ChatActions::getChatForAddress(const QString &address) {
@@ -209,28 +232,30 @@ void ChatActions::openChat(ChatGui *chat) {
 	QSharedPointer<ChatCore> core = chat->getSharedCore();
 	emit core->messageOpen();
 	const QString localAddress = core->getLocalAddress();
-	auto open = [core]() {
-		GuiThread::post([core]() {
-			if (QQuickWindow *main = WindowAccess::getMainWindow())
-				QMetaObject::invokeMethod(main, "openChat", Qt::QueuedConnection,
-				                          Q_ARG(QVariant, QVariant::fromValue(new ChatGui(core))));
-		});
-	};
-	SipJobs::post([localAddress, open]() {
+	const quint64 number = ++pendingOpens().last;
+	pendingOpens().chats.insert(number, core);
+	// The SIP thread says whether the chat opens now, once the default account is its own, or never.
+	const auto when = [localAddress, number]() {
 		auto account = ToolModel::findAccountForAddressText(localAddress);
-		if (!account) return;
+		if (!account) return OpenWhen::Never;
 		auto coreModel = CoreModel::getInstance();
 		auto sipCore = coreModel ? coreModel->getCore() : nullptr;
 		auto defaultAccount = sipCore ? sipCore->getDefaultAccount() : nullptr;
-		if (!defaultAccount || defaultAccount == account) {
-			open();
-			return;
-		}
+		if (!defaultAccount || defaultAccount == account) return OpenWhen::Now;
 		QObject::connect(
-		    coreModel.get(), &CoreModel::defaultAccountChanged, coreModel.get(), [open](auto, auto) { open(); },
-		    Qt::SingleShotConnection);
+		    coreModel.get(), &CoreModel::defaultAccountChanged, coreModel.get(),
+		    [number](auto, auto) { GuiThread::post([number]() { openPending(number); }); }, Qt::SingleShotConnection);
 		sipCore->setDefaultAccount(account);
-	});
+		return OpenWhen::OnceSwitched;
+	};
+	const auto answered = [number](QObject *, OpenWhen when) {
+		if (when == OpenWhen::Now)
+			openPending(number);
+		else if (when == OpenWhen::Never)
+			pendingOpens().chats.remove(number);
+	};
+	if (!requestInThread(CoreModel::getInstance().get(), QCoreApplication::instance(), when, answered))
+		pendingOpens().chats.remove(number);
 }
 
 VariantObject *ChatActions::createVoiceRecordingMessage(RecorderGui *recorderGui, ChatGui *chatGui) {
@@ -267,9 +292,10 @@ VariantObject *ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *c
 	auto messageModel = messageModelOf(message);
 	if (!modelsOrPopup(chatModel, bool(messageModel), "chat_message_reply_error", "info_popup_reply_message_error"))
 		return nullptr;
-	QSharedPointer<ChatCore> chat = chatGui->getSharedCore();
+	// The conversation's SIP-thread half hands the reply's event to the timeline.
+	const auto bridge = chatGui->getCore()->getBridge();
 	const auto contents = contentModelsOf(files);
-	return sendInSipThread("sendReplyMessage", [chat, chatModel, messageModel, text, contents]() {
+	return sendInSipThread("sendReplyMessage", [bridge, chatModel, messageModel, text, contents]() {
 		Thread::checkSipThread("Utils::sendReplyMessage");
 		auto reply = chatModel->createReplyMessage(messageModel->getMonitor());
 		if (!reply) {
@@ -283,8 +309,7 @@ VariantObject *ChatActions::sendReplyMessage(ChatMessageGui *message, ChatGui *c
 			qCWarning(lcChat) << reply.get() << "has no associated event log !";
 			return true;
 		}
-		auto eventCore = EventLogCore::create(event, chatModel->getMonitor());
-		GuiThread::post([chat, eventCore]() { emit chat->eventsInserted({eventCore}); });
+		if (bridge) bridge->insertSent(event);
 		return true;
 	});
 }

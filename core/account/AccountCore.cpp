@@ -13,6 +13,7 @@
 #include "core/account/AccountCoreBridge.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/AccountParams.h"
@@ -324,12 +325,9 @@ void AccountCore::updateAudioVideoConferenceFactoryAddress(const QString &value)
 	updateHeld(&AccountSettings::audioVideoConferenceFactoryAddress, value,
 	           &AccountCore::audioVideoConferenceFactoryAddressChanged);
 	// Whether meetings can be held depends on it; worked out where the settings live.
-	if (auto settings = SettingsModel::getInstance()) {
-		QObject *target = settings.get();
-		QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, [settings]() {
-			                          emit settings->disableMeetingsFeatureChanged();
-		                          }));
-	}
+	SipJobs::post([]() {
+		if (auto settings = SettingsModel::getInstance()) emit settings->disableMeetingsFeatureChanged();
+	});
 }
 
 void AccountCore::setIsDefaultAccount(bool isDefault) {

@@ -73,6 +73,8 @@ public:
 	void setSelf(QSharedPointer<ChatCore> me);
 
 	std::shared_ptr<ChatModel> getModel() const { return mChatModel; }
+	// The SIP-thread half, for work handed to the SIP thread: called there only.
+	const std::shared_ptr<ChatCoreBridge> &getBridge() const { return mBridge; }
 
 	QString getTitle() const { return mTitle; }
 	void setTitle(const QString &title);

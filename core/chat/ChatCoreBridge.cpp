@@ -73,6 +73,10 @@ void ChatCoreBridge::sendAndInsert(const std::shared_ptr<vantrope::ChatMessage> 
 		qCWarning(lcChat).noquote() << log("associated event log is null, do not add");
 		return;
 	}
+	insertSent(event);
+}
+
+void ChatCoreBridge::insertSent(const std::shared_ptr<vantrope::EventLog> &event) {
 	auto eventCore = EventLogCore::create(event, mModel->getMonitor());
 	toCore([eventCore](ChatCore &core) { emit core.eventsInserted({eventCore}); });
 }

@@ -39,6 +39,8 @@ public:
 	// Each sends a new message and hands its history event to the timeline.
 	void sendTextMessage(const QString &text);
 	void sendMessage(const QString &text, const QList<std::shared_ptr<ChatMessageContentModel>> &files);
+	// The history event of a message of the room sent by another road (a reply): to the timeline.
+	void insertSent(const std::shared_ptr<vantrope::EventLog> &event);
 
 	// A contact changed: the title and avatar follow when it is the peer's.
 	void updateInfo(const std::shared_ptr<vantrope::Friend> &contact, bool removed);

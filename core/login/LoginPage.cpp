@@ -4,19 +4,9 @@
 #include "core/login/LoginFormCheck.h"
 #include "core/login/LoginPageBridge.h"
 #include "model/account/AccountManager.h"
-#include "model/core/CoreModel.h"
+#include "model/core/SipJobs.h"
 
 DEFINE_ABSTRACT_OBJECT(LoginPage)
-
-namespace {
-// Runs `job` in the SIP thread; false when there is no core to run it.
-template <class Job> bool toSipThread(Job job) {
-	auto coreModel = CoreModel::getInstance();
-	if (!coreModel) return false;
-	QMetaObject::invokeMethod(coreModel.get(), std::move(job), Qt::AutoConnection);
-	return true;
-}
-} // namespace
 
 LoginPage::LoginPage(QObject *parent) : QObject(parent) {
 	Thread::checkMainThread(getClassName());
@@ -67,8 +57,8 @@ void LoginPage::login(const QString &username, const QString &password, QString 
 	                                 outboundProxyAddress,
 	                                 connectionId,
 	                                 automaticTransport};
-	QPointer<LoginPage> page(this);
-	if (!toSipThread([page, attempt, number, form]() { LoginPageBridge::runLogin(page, attempt, number, form); }))
+	const GuiHandle<LoginPage> page(this);
+	if (!SipJobs::post([page, attempt, number, form]() { LoginPageBridge::runLogin(page, attempt, number, form); }))
 		onLoginRefused(number, tr("default_account_connection_state_error_toast"));
 }
 
@@ -129,7 +119,7 @@ void LoginPage::onTimeout() {
 }
 
 void LoginPage::postCancel(QPointer<AccountManager> manager) {
-	toSipThread([manager]() {
+	SipJobs::post([manager]() {
 		if (!manager) return;
 		manager->cancelLogin();
 		manager->deleteLater();

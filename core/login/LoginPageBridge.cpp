@@ -2,41 +2,50 @@
 
 #include "core/login/LoginPage.h"
 #include "model/account/AccountManager.h"
+#include "model/core/SipJobs.h"
+
+#include <QPointer>
+
+namespace {
+// GUI thread, for a page that went before it kept the manager: the SIP thread gives the attempt up,
+// unless its account has registered, and lets the manager go.
+void giveUp(const QPointer<AccountManager> &manager, const std::shared_ptr<LoginAttempt> &attempt) {
+	SipJobs::post([manager, attempt]() {
+		if (cancelAttempt(attempt) && manager) manager->cancelLogin();
+		if (manager) manager->deleteLater();
+	});
+}
+} // namespace
 
 bool LoginPageBridge::isEndState(vantrope::RegistrationState state) {
 	return state == vantrope::RegistrationState::None || state == vantrope::RegistrationState::Ok ||
 	       state == vantrope::RegistrationState::Cleared || state == vantrope::RegistrationState::Failed;
 }
 
-void LoginPageBridge::runLogin(const QPointer<LoginPage> &page, const std::shared_ptr<LoginAttempt> &attempt,
+void LoginPageBridge::runLogin(const GuiHandle<LoginPage> &page, const std::shared_ptr<LoginAttempt> &attempt,
                                quint64 number, const Form &form) {
-	if (!page || attempt->get() == LoginAttempt::Cancelled) return;
+	// A page that went cancelled its attempt as it went.
+	if (attempt->get() == LoginAttempt::Cancelled) return;
 	auto *created = new AccountManager();
 	QPointer<AccountManager> manager(created);
-	// The page going away gives the attempt up, unless its account has registered.
-	QObject::connect(page.data(), &QObject::destroyed, created, [manager, attempt]() {
-		if (cancelAttempt(attempt) && manager) manager->cancelLogin();
-		if (manager) manager->deleteLater();
-	});
 	// Its end reported, the manager has nothing left to do.
 	QObject::connect(created, &AccountManager::registrationStateChanged, created,
 	                 [manager](vantrope::RegistrationState state, vantrope::Reason, const QString &) {
 		                 if (isEndState(state) && manager) manager->deleteLater();
 	                 });
-	if (!page || attempt->get() == LoginAttempt::Cancelled) {
+	if (attempt->get() == LoginAttempt::Cancelled) {
 		created->deleteLater();
 		return;
 	}
-	QMetaObject::invokeMethod(
-	    page.data(),
-	    [page, manager, number]() {
-		    if (page) page->storeManager(manager, number);
-	    },
-	    Qt::QueuedConnection);
+	// Kept by the page before any step of the attempt reaches it.
+	page.post([manager, number](LoginPage &shown) { shown.storeManager(manager, number); },
+	          [manager, attempt]() { giveUp(manager, attempt); });
 	QObject::connect(
-	    created, &AccountManager::registrationStateChanged, page.data(),
+	    created, &AccountManager::registrationStateChanged, created,
 	    [page, number](vantrope::RegistrationState state, vantrope::Reason reason, const QString &message) {
-		    if (page) page->onRegistrationStateChanged(number, state, reason, message);
+		    page.post([number, state, reason, message](LoginPage &shown) {
+			    shown.onRegistrationStateChanged(number, state, reason, message);
+		    });
 	    });
 	QString error;
 	const bool started = created->login(form.username, form.password, form.displayName, form.domain, form.transport,
@@ -52,12 +61,5 @@ void LoginPageBridge::runLogin(const QPointer<LoginPage> &page, const std::share
 	}
 	created->cancelLogin();
 	created->deleteLater();
-	if (page) {
-		QMetaObject::invokeMethod(
-		    page.data(),
-		    [page, number, error]() {
-			    if (page) page->onLoginRefused(number, error);
-		    },
-		    Qt::QueuedConnection);
-	}
+	page.post([number, error](LoginPage &shown) { shown.onLoginRefused(number, error); });
 }

@@ -1,11 +1,8 @@
 #include "core/register/RegisterPage.h"
 
 #include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "core/register/RegisterPageBridge.h"
-#include "model/core/CoreModel.h"
-
-#include <QPointer>
+#include "model/core/SipJobs.h"
 
 DEFINE_ABSTRACT_OBJECT(RegisterPage)
 
@@ -24,20 +21,15 @@ void RegisterPage::storeToken(const QString &address, const QString &token) {
 
 void RegisterPage::registerNewAccount(const QString &username, const QString &password, const QString &email,
                                       const QString &countryCallingCode, const QString &phoneNumber) {
-	QObject *target = CoreModel::getInstance().get();
 	const RegisterPageBridge::Registration request{username,    password,      email, countryCallingCode,
 	                                               phoneNumber, mTokenAddress, mToken};
-	QMetaObject::invokeMethod(target,
-	                          ThreadSanitizer::handOver(target, [page = QPointer<RegisterPage>(this), request]() {
-		                          RegisterPageBridge::startRegistration(page, request);
-	                          }));
+	SipJobs::post(
+	    [page = GuiHandle<RegisterPage>(this), request]() { RegisterPageBridge::startRegistration(page, request); });
 }
 
 void RegisterPage::linkNewAccountUsingCode(const QString &code, bool registerWithEmail,
                                            const QString &sipIdentityAddress) {
-	QObject *target = CoreModel::getInstance().get();
-	QMetaObject::invokeMethod(target, ThreadSanitizer::handOver(target, [page = QPointer<RegisterPage>(this), code,
-	                                                                     registerWithEmail, sipIdentityAddress]() {
-		                          RegisterPageBridge::startLinking(page, code, registerWithEmail, sipIdentityAddress);
-	                          }));
+	SipJobs::post([page = GuiHandle<RegisterPage>(this), code, registerWithEmail, sipIdentityAddress]() {
+		RegisterPageBridge::startLinking(page, code, registerWithEmail, sipIdentityAddress);
+	});
 }

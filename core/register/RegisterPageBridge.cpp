@@ -1,7 +1,6 @@
 #include "core/register/RegisterPageBridge.h"
 
 #include "base/StringConversion.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "core/register/RegisterPage.h"
 #include "model/account/AccountManager.h"
 #include "vantrope/DialPlan.h"
@@ -10,7 +9,7 @@
 
 namespace {
 // Several outcomes of one request may be queued for the page at once (each refused field, then the
-// failure): the manager is deleted once, by the first of them.
+// failure): the manager is deleted once, by the first of them. GUI thread.
 struct Flow {
 	explicit Flow(AccountManager *manager) : manager(manager) {}
 	void end() {
@@ -24,14 +23,17 @@ struct Flow {
 	bool tokenRefused = false;
 };
 
-// A handler of the manager's outcomes, run in the page's thread while the page lives.
-template <class Handler> auto onPage(RegisterPage *page, Handler handler) {
-	return ThreadSanitizer::handOver(page, std::move(handler));
+// Each outcome of `manager`, heard where it emits, becomes a job of the page: `handler` is handed the
+// page in its thread, with the outcome's values.
+template <class Signal, class Handler>
+void toPage(AccountManager *manager, Signal signal, const GuiHandle<RegisterPage> &page, Handler handler) {
+	QObject::connect(manager, signal, manager, [page, handler](const auto &...values) {
+		page.post([handler, values...](RegisterPage &target) mutable { handler(target, values...); });
+	});
 }
 } // namespace
 
-void RegisterPageBridge::startRegistration(const QPointer<RegisterPage> &page, const Registration &request) {
-	if (!page) return;
+void RegisterPageBridge::startRegistration(const GuiHandle<RegisterPage> &page, const Registration &request) {
 	const bool withEmail = !request.email.isEmpty();
 	QString address = request.email;
 	if (!withEmail) {
@@ -43,69 +45,63 @@ void RegisterPageBridge::startRegistration(const QPointer<RegisterPage> &page, c
 		// account would be created before the number is refused.
 		if (address.isEmpty()) {
 			const QString error = RegisterPage::tr("assistant_register_phone_number_invalid");
-			QMetaObject::invokeMethod(page, onPage(page, [page, error]() {
-				                          if (!page) return;
-				                          emit page->errorInField("phone", error);
-				                          emit page->registerNewAccountFailed(error);
-			                          }));
+			page.post([error](RegisterPage &target) {
+				emit target.errorInField("phone", error);
+				emit target.registerNewAccountFailed(error);
+			});
 			return;
 		}
 	}
 	auto *manager = new AccountManager();
 	auto flow = std::make_shared<Flow>(manager);
-	RegisterPage *target = page.data();
-	QObject::connect(
-	    manager, &AccountManager::newAccountCreationSucceed, target,
-	    onPage(target, [target, flow, withEmail, address](QString sipAddress, AccountManager::RegisterType, QString) {
-		    emit target->newAccountCreationSucceed(withEmail, address, sipAddress);
-		    flow->end();
-	    }));
-	QObject::connect(manager, &AccountManager::registerNewAccountFailed, target,
-	                 onPage(target, [target, flow](QString error) {
-		                 if (!flow->keepToken || flow->tokenRefused) target->storeToken({}, {});
-		                 emit target->registerNewAccountFailed(error);
-		                 flow->end();
-	                 }));
-	QObject::connect(manager, &AccountManager::errorInField, target,
-	                 onPage(target, [target, flow](QString field, QString error) {
-		                 flow->keepToken = true;
-		                 flow->tokenRefused = flow->tokenRefused || field == "token";
-		                 emit target->errorInField(field, error);
-		                 flow->end();
-	                 }));
-	QObject::connect(manager, &AccountManager::phoneNumberValidationNotAvailable, target,
-	                 onPage(target, [target, flow]() {
-		                 flow->keepToken = true;
-		                 emit target->phoneNumberValidationNotAvailable();
-		                 flow->end();
-	                 }));
-	QObject::connect(manager, &AccountManager::tokenConversionSucceed, target,
-	                 onPage(target, [target, address](QString token) {
-		                 target->storeToken(address, token);
-		                 emit target->tokenConversionSucceed();
-	                 }));
+	toPage(manager, &AccountManager::newAccountCreationSucceed, page,
+	       [flow, withEmail, address](RegisterPage &target, const QString &sipAddress, AccountManager::RegisterType,
+	                                  const QString &) {
+		       emit target.newAccountCreationSucceed(withEmail, address, sipAddress);
+		       flow->end();
+	       });
+	toPage(manager, &AccountManager::registerNewAccountFailed, page,
+	       [flow](RegisterPage &target, const QString &error) {
+		       if (!flow->keepToken || flow->tokenRefused) target.storeToken({}, {});
+		       emit target.registerNewAccountFailed(error);
+		       flow->end();
+	       });
+	toPage(manager, &AccountManager::errorInField, page,
+	       [flow](RegisterPage &target, const QString &field, const QString &error) {
+		       flow->keepToken = true;
+		       flow->tokenRefused = flow->tokenRefused || field == "token";
+		       emit target.errorInField(field, error);
+		       flow->end();
+	       });
+	toPage(manager, &AccountManager::phoneNumberValidationNotAvailable, page, [flow](RegisterPage &target) {
+		flow->keepToken = true;
+		emit target.phoneNumberValidationNotAvailable();
+		flow->end();
+	});
+	toPage(manager, &AccountManager::tokenConversionSucceed, page,
+	       [address](RegisterPage &target, const QString &token) {
+		       target.storeToken(address, token);
+		       emit target.tokenConversionSucceed();
+	       });
 	manager->registerNewAccount(request.username, request.password,
 	                            withEmail ? AccountManager::Email : AccountManager::Phone, address,
 	                            address == request.tokenAddress ? request.token : QString());
 }
 
-void RegisterPageBridge::startLinking(const QPointer<RegisterPage> &page, const QString &code, bool registerWithEmail,
+void RegisterPageBridge::startLinking(const GuiHandle<RegisterPage> &page, const QString &code, bool registerWithEmail,
                                       const QString &sipIdentityAddress) {
-	if (!page) return;
 	auto *manager = new AccountManager();
 	auto flow = std::make_shared<Flow>(manager);
-	RegisterPage *target = page.data();
-	QObject::connect(manager, &AccountManager::linkingNewAccountWithCodeSucceed, target,
-	                 onPage(target, [target, flow]() {
-		                 target->storeToken({}, {});
-		                 emit target->linkingNewAccountWithCodeSucceed();
-		                 flow->end();
-	                 }));
-	QObject::connect(manager, &AccountManager::linkingNewAccountWithCodeFailed, target,
-	                 onPage(target, [target, flow](QString error) {
-		                 emit target->linkingNewAccountWithCodeFailed(error);
-		                 flow->end();
-	                 }));
+	toPage(manager, &AccountManager::linkingNewAccountWithCodeSucceed, page, [flow](RegisterPage &target) {
+		target.storeToken({}, {});
+		emit target.linkingNewAccountWithCodeSucceed();
+		flow->end();
+	});
+	toPage(manager, &AccountManager::linkingNewAccountWithCodeFailed, page,
+	       [flow](RegisterPage &target, const QString &error) {
+		       emit target.linkingNewAccountWithCodeFailed(error);
+		       flow->end();
+	       });
 	manager->linkNewAccountUsingCode(code, registerWithEmail ? AccountManager::Email : AccountManager::Phone,
 	                                 sipIdentityAddress);
 }

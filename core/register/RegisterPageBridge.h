@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPointer>
+#include "core/GuiThread.h"
+
 #include <QString>
 
 class RegisterPage;
 
 // The account-creation page's SIP-thread half: each request runs on an AccountManager of its own,
-// made there, whose outcomes reach the page in its thread. It reads nothing of the page: what it
-// needs, the stored creation token included, comes with the request.
+// made there, whose outcomes reach the page in its thread as jobs. It holds the page only as a handle
+// and reads nothing of it: what it needs, the stored creation token included, comes with the request.
 class RegisterPageBridge {
 public:
 	struct Registration {
@@ -21,7 +22,7 @@ public:
 		QString token;
 	};
 
-	static void startRegistration(const QPointer<RegisterPage> &page, const Registration &request);
-	static void startLinking(const QPointer<RegisterPage> &page, const QString &code, bool registerWithEmail,
+	static void startRegistration(const GuiHandle<RegisterPage> &page, const Registration &request);
+	static void startLinking(const GuiHandle<RegisterPage> &page, const QString &code, bool registerWithEmail,
 	                         const QString &sipIdentityAddress);
 };

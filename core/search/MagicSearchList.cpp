@@ -82,10 +82,26 @@ void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
 }
 
 void MagicSearchList::showAnswer(const QList<QSharedPointer<FriendCore>> &rows,
-                                 const QList<QSharedPointer<FriendCore>> &fresh, int generation) {
+                                 const QList<QSharedPointer<FriendCore>> &fresh,
+                                 const QList<QSharedPointer<FriendCore>> &directory, int generation) {
 	// An answer to a request the user has moved on from is never shown.
 	if (generation != mGeneration) return;
-	setResults(rows, fresh);
+	if (directory.isEmpty()) {
+		setResults(rows, fresh);
+	} else {
+		// The rows' addresses are read here, where the rows are edited and undone.
+		QSet<QString> listed;
+		for (const auto &row : rows)
+			listed.insert(row->getDefaultAddress());
+		auto shown = rows;
+		auto made = fresh;
+		for (const auto &entry : directory)
+			if (!listed.contains(entry->getDefaultAddress())) {
+				shown << entry;
+				made << entry;
+			}
+		setResults(shown, made);
+	}
 	emit resultsProcessed();
 }
 

@@ -63,9 +63,10 @@ public:
 	// What the bridge's jobs hand over, in this thread.
 	// The search model, made in the SIP thread: requests are served from now on.
 	void install(const std::shared_ptr<MagicSearchModel> &model);
-	// The rows of an answer to request `generation`; an answer to an earlier request is not shown.
+	// The rows of an answer to request `generation`, then the phone directory's entries that no row
+	// has as its default address; an answer to an earlier request is not shown.
 	void showAnswer(const QList<QSharedPointer<FriendCore>> &rows, const QList<QSharedPointer<FriendCore>> &fresh,
-	                int generation);
+	                const QList<QSharedPointer<FriendCore>> &directory, int generation);
 	// Appends the contacts not listed yet, in one insertion; `wired` are kept records, connected already.
 	void onFriendsCreated(const QList<QSharedPointer<FriendCore>> &contacts,
 	                      const QList<QSharedPointer<FriendCore>> &wired);

@@ -19,8 +19,6 @@
 #include "vantrope/MagicSearch.h"
 #include "vantrope/SearchResult.h"
 
-#include <QSet>
-
 namespace {
 // Whether a kept record still follows `contact`: a removed contact's model lets it go.
 // Read for every result of every answer: through the model's address kept beside the record, one
@@ -146,19 +144,20 @@ void MagicSearchListBridge::onSearchResults(const std::list<std::shared_ptr<vant
 			fresh << entry;
 		}
 	}
-	const int before = int(rows.size());
-	if (account && identity) addDirectoryEntries(rows, account);
-	fresh << rows.mid(before);
+	QList<QSharedPointer<FriendCore>> directory;
+	if (account && identity) directory = directoryEntries(account);
 	// A later answer to the same request with the very rows already sent (a directory that found
-	// nobody new) would only lay the list out again.
+	// nobody) would only lay the list out again.
 	const int generation = mIssued.generation;
-	if (generation == mPostedGeneration && fresh.isEmpty() && rows == mPostedRows) {
+	if (generation == mPostedGeneration && fresh.isEmpty() && directory.isEmpty() && rows == mPostedRows) {
 		forgetRecordsLeftOut(answer);
 		return;
 	}
 	mPostedGeneration = generation;
 	mPostedRows = rows;
-	toCore([rows, fresh, generation](MagicSearchList &list) { list.showAnswer(rows, fresh, generation); });
+	toCore([rows, fresh, directory, generation](MagicSearchList &list) {
+		list.showAnswer(rows, fresh, directory, generation);
+	});
 	// Once the rows are on their way.
 	forgetRecordsLeftOut(answer);
 }
@@ -173,24 +172,21 @@ void MagicSearchListBridge::forgetRecordsLeftOut(int answer) {
 	});
 }
 
-void MagicSearchListBridge::addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows,
-                                                const std::shared_ptr<vantrope::Account> &account) {
+QList<QSharedPointer<FriendCore>>
+MagicSearchListBridge::directoryEntries(const std::shared_ptr<vantrope::Account> &account) const {
 	auto core = CoreModel::getInstance()->getCore();
 	auto params = account->getParams();
 	auto identity = params ? params->getIdentityAddress() : nullptr;
-	if (!core || !identity) return;
+	if (!core || !identity) return {};
 	// A cache read: the search never waits for the directory's server.
 	const QString &filter = mIssued.searchText;
 	const auto entries = ServerDirectoryManager::getInstance()->findEntries(
 	    StringConversion::cppStringToQString(identity->asStringUriOnly()), filter);
-	if (entries.isEmpty()) return;
-	QSet<QString> listed;
-	for (const auto &row : std::as_const(rows))
-		listed.insert(row->getDefaultAddress());
+	if (entries.isEmpty()) return {};
+	QList<QSharedPointer<FriendCore>> records;
 	const QString domain = StringConversion::cppStringToQString(params->getDomain());
 	for (const auto &entry : entries) {
 		const QString candidate = QStringLiteral("sip:%1@%2").arg(entry.number, domain);
-		if (listed.contains(candidate)) continue;
 		auto address = core->createAddress(StringConversion::qStringToCppString(candidate));
 		if (!address) continue;
 		auto made = core->createFriend();
@@ -199,7 +195,8 @@ void MagicSearchListBridge::addDirectoryEntries(QList<QSharedPointer<FriendCore>
 		record->setGivenName(entry.name);
 		record->setDefaultAddress(candidate);
 		record->setDefaultFullAddress(candidate);
-		rows << record;
+		records << record;
 	}
 	qCInfo(lcFriend).noquote() << "[Server Directory] Injected" << entries.size() << "entries for filter" << filter;
+	return records;
 }

@@ -52,9 +52,9 @@ public:
 	void onContactsCreated(const std::list<std::shared_ptr<vantrope::Friend>> &contacts);
 
 private:
-	// The entries of the account's phone directory that match the search and are not listed yet.
-	void addDirectoryEntries(QList<QSharedPointer<FriendCore>> &rows,
-	                         const std::shared_ptr<vantrope::Account> &account);
+	// The records of the account's phone directory entries that match the search. Which of them a
+	// row shows already is told in the GUI thread: a record shown there may change there meanwhile.
+	QList<QSharedPointer<FriendCore>> directoryEntries(const std::shared_ptr<vantrope::Account> &account) const;
 	// The kept records that answer `answer` left out and that are not to be kept.
 	void forgetRecordsLeftOut(int answer);
 

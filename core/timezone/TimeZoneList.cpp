@@ -29,14 +29,11 @@ TimeZoneList::TimeZoneList(QObject *parent) : ListProxy(parent) {
 	const QString prefix = logFormat();
 	QThreadPool::globalInstance()->start([guard, prefix]() {
 		auto zones = build(prefix);
-		QMetaObject::invokeMethod(
-		    QCoreApplication::instance(),
-		    [guard, zones]() {
-			    if (!guard) return;
-			    guard->replaceItems(zones);
-			    emit guard->built();
-		    },
-		    Qt::QueuedConnection);
+		GuiThread::post([guard, zones]() {
+			if (!guard) return;
+			guard->replaceItems(zones);
+			emit guard->built();
+		});
 	});
 }
 

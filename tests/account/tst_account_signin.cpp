@@ -132,6 +132,8 @@ private slots:
 	void invalidServerIsRefusedAtOnce();
 	void silentServerTimesOut();
 	void cancelWhileRegistering();
+	void pageGoneGivesTheAttemptUp_data();
+	void pageGoneGivesTheAttemptUp();
 	void accountAlreadyThereIsRefused();
 	void attemptIsClaimedOrGivenUp_data();
 	void attemptIsClaimedOrGivenUp();
@@ -517,6 +519,31 @@ void TestAccountSignIn::cancelWhileRegistering() {
 	settle();
 	QCOMPARE(page.getRegistrationState(), State::None);
 	QCOMPARE(errors.count(), 0);
+}
+
+// A page that goes while its attempt registers gives the attempt up, whether or not the attempt's
+// manager has reached it yet.
+void TestAccountSignIn::pageGoneGivesTheAttemptUp_data() {
+	QTest::addColumn<bool>("managerKept");
+	QTest::newRow("manager on its way") << false;
+	QTest::newRow("manager kept") << true;
+}
+
+void TestAccountSignIn::pageGoneGivesTheAttemptUp() {
+	QFETCH(bool, managerKept);
+	const Before before;
+	testpeers::Sipp sipp;
+	const QString work = folder();
+	QVERIFY(QDir().mkpath(work));
+	QVERIFY(sipp.start("registrar_silent.xml", "u1", work));
+	auto page = std::make_unique<LoginPage>();
+	page->login("alice", kPassword, "", QString("127.0.0.1:%1").arg(sipp.port), VantropeEnums::TransportType::Udp);
+	// Asked after the attempt in the SIP thread, and without this thread's events: the account is
+	// there, and the page has not yet been handed the manager.
+	QCOMPARE(accountCount(), 1);
+	if (managerKept) settle();
+	page.reset();
+	verifyNothingLeft(before);
 }
 
 void TestAccountSignIn::accountAlreadyThereIsRefused() {

@@ -209,6 +209,39 @@ private slots:
 		QCOMPARE(mWindow.popups.size(), 0);
 	}
 
+	// A conversation of an account that is not the default one opens once its account is made the
+	// default, and only then; a later switch away and back opens nothing more.
+	void openingSwitchesToTheConversationsAccount() {
+		auto chat = listedChatWithBob();
+		QVERIFY(chat);
+		const QString other = QString("sip:other@127.0.0.1:%1").arg(corePort());
+		const auto identityOfDefault = []() {
+			return fromSipThread([]() {
+				return QString::fromStdString(
+				    core()->getDefaultAccount()->getParams()->getIdentityAddress()->asString());
+			});
+		};
+		const auto mine = fromSipThread([]() { return core()->getDefaultAccount(); });
+		const auto second = fromSipThread([other]() { return addAccount({other}); });
+		QVERIFY(second);
+		inSipThread([second]() { core()->setDefaultAccount(second); });
+		mWindow.opened.clear();
+		ChatGui handle(chat);
+		Utils::openChat(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(mWindow.opened, QStringList{chat->getIdentifier()}, 10000);
+		QCOMPARE(identityOfDefault(), ownAddress());
+
+		inSipThread([second]() { core()->setDefaultAccount(second); });
+		QTRY_COMPARE_WITH_TIMEOUT(identityOfDefault(), other, 10000);
+		inSipThread([mine]() { core()->setDefaultAccount(mine); });
+		// Opened again on request only, from the default account it belongs to.
+		Utils::openChat(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(mWindow.opened.size(), 2, 10000);
+		settle();
+		QCOMPARE(mWindow.opened, QStringList({chat->getIdentifier(), chat->getIdentifier()}));
+		inSipThread([second]() { core()->removeAccount(second); });
+	}
+
 	// Without the message or the recorder, the action is refused in words, on the main window.
 	void messageActionsWithoutTheirObject() {
 		auto chat = listedChatWithBob();

@@ -289,7 +289,7 @@ void TestServerDirectory::lookUpsFilterTheCache() {
 }
 
 // A contact search lists the default account's directory entries it finds, after the contacts,
-// leaving out a number a listed contact already has; two entries of one number are both listed.
+// leaving out a number a listed row shows as its address; two entries of one number are both listed.
 void TestServerDirectory::searchListsDirectoryEntries() {
 	writeDocument("desk.json", document({{"Reception", "100"}, {"Reception desk", "100"}, {"Bob", "1234"}}));
 	setUrl(servers().phoneDirectoryUrl("/docs/desk.json"));
@@ -323,6 +323,15 @@ void TestServerDirectory::searchListsDirectoryEntries() {
 	list->setSearch("rec");
 	QVERIFY(processed.wait(5000));
 	QCOMPARE(rows(), (QStringList{"Reception sip:100@orvia.test", "Reception desk sip:100@orvia.test"}));
+	// What a row shows is its own thread's: an edit made here while the next answer is built in the
+	// SIP thread decides which entries that answer lists.
+	list->setSearch("b");
+	QVERIFY(processed.wait(5000));
+	QCOMPARE(rows(), QStringList{"Bob Local"});
+	list->setSearch("bo");
+	list->contactAt(0)->setDefaultAddress("sip:999@orvia.test");
+	QVERIFY(processed.wait(5000));
+	QCOMPARE(rows(), (QStringList{"Bob Local", "Bob sip:1234@orvia.test"}));
 
 	list.reset();
 	inSipThread([local]() { local->remove(); });

@@ -2,6 +2,7 @@
 // desktop through a notification service of the test's own on a private bus, with the chat sound
 // played on the null device into a file; and the cases where the user is not told.
 #include "../call/CallFixture.h"
+#include "../common/PopupWindow.h"
 #include "../common/TestPaths.h"
 #include "../vantrope/ChatFiles.h"
 #include "../vantrope/TestPeers.h"
@@ -39,18 +40,6 @@ QString soundStamp() {
 	const QFileInfo file(soundOut());
 	return file.exists() ? QString("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch()) : QString();
 }
-
-// A main window that records the conversations it is asked to open.
-class ChatWindow : public QQuickWindow {
-	Q_OBJECT
-public:
-	QStringList opened;
-	Q_INVOKABLE void openChat(const QVariant &chat) {
-		auto *gui = chat.value<ChatGui *>();
-		opened << (gui && gui->getCore() ? gui->getCore()->getIdentifier() : QString());
-		if (gui) gui->deleteLater();
-	}
-};
 } // namespace
 
 class TestMessageNotifications : public QObject {
@@ -217,10 +206,10 @@ private slots:
 		auto fromBobToo = fromBob("after the note");
 		QVERIFY(fromBobToo);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 1, 10000);
-		auto *notifier = mApp->getNotifier();
+		const GuiHandle<Notifier> notifier(mApp->getNotifier());
 		inSipThread([=]() {
-			notifier->notifyReceivedMessages(own->getChatRoom(), {own});
-			notifier->notifyReceivedMessages(fromBobToo->getChatRoom(), {fromBobToo});
+			Notifier::notifyReceivedMessages(notifier, own->getChatRoom(), {own});
+			Notifier::notifyReceivedMessages(notifier, fromBobToo->getChatRoom(), {fromBobToo});
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 2, 10000);
 		QCOMPARE(bodies(), QStringList({"after the note", "after the note"}));
@@ -231,7 +220,7 @@ private slots:
 	// notification is shown; the desktop's signals about notifications of other programs, or about one
 	// already closed, change nothing.
 	void clickOpensTheConversation() {
-		ChatWindow window;
+		PopupWindow window;
 		mApp->setMainWindow(&window);
 		auto first = fromBob("click to open");
 		auto second = fromBob("dismissed");
@@ -272,17 +261,17 @@ private slots:
 		auto three = fromBob("batch three");
 		QVERIFY(one && two && three);
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 3, 10000);
-		auto *notifier = mApp->getNotifier();
+		const GuiHandle<Notifier> notifier(mApp->getNotifier());
 		inSipThread([=]() {
 			one->markAsRead();
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one, two, three});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one, one});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one, two, three});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one, one});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {});
 			SettingsModel::getInstance()->setDisplayNotificationContent(false);
-			notifier->notifyReceivedMessages(one->getChatRoom(), {three});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {three});
 			SettingsModel::getInstance()->setDisplayNotificationContent(true);
-			notifier->notifyReceivedMessages(one->getChatRoom(), {one});
-			notifier->notifyReceivedMessages(one->getChatRoom(), {two});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {one});
+			Notifier::notifyReceivedMessages(notifier, one->getChatRoom(), {two});
 		});
 		QTRY_COMPARE_WITH_TIMEOUT(mDesktop->shown.size(), 6, 10000);
 		QCOMPARE(bodies(3), QStringList({"New messages received !", "New message received!", "batch two"}));

@@ -75,16 +75,20 @@ Notifier::~Notifier() {
 	Thread::checkMainThread("~Notifier");
 }
 
-void Notifier::notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+QString Notifier::sipLog(const QString &message) {
+	return QStringLiteral("[Notifier]: %1").arg(message);
+}
+
+void Notifier::notifyReceivedCall(const GuiHandle<Notifier> &notifier, const std::shared_ptr<vantrope::Call> &call) {
+	Thread::checkSipThread(sipLog(Q_FUNC_INFO));
 	const auto remote = call->getRemoteAddress();
 	if (const auto account = ToolModel::findAccount(call->getToAddress())) {
 		const auto accountModel = makeQObject_ptr<AccountModel>(account);
 		if (!accountModel->getNotificationsAllowed()) {
-			qCInfo(lcUi).noquote() << log("Notifications have been disabled for this account - not creating a "
-			                              "notification for incoming call");
+			qCInfo(lcUi).noquote() << sipLog("Notifications have been disabled for this account - not creating a "
+			                                 "notification for incoming call");
 			if (accountModel->forwardToVoicemailInDnd()) {
-				qCInfo(lcUi).noquote() << log("Transferring call to voicemail");
+				qCInfo(lcUi).noquote() << sipLog("Transferring call to voicemail");
 				const auto voicemail = vantrope::Factory::get()->createAddress(
 				    Utils::qStringToCppString(accountModel->getVoicemailAddress()));
 				if (voicemail) call->transferTo(voicemail);
@@ -102,9 +106,8 @@ void Notifier::notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call) {
 	QString remoteAddress = remote ? Utils::cppStringToQString(remote->asStringUriOnly()) : QString();
 	auto settings = SettingsModel::getInstance();
 	if (settings && settings->getHideSipAddresses()) remoteAddress = Utils::getUsername(remoteAddress);
-	QPointer<Notifier> self(this);
-	GuiThread::post([self, callCore, displayName, remoteAddress]() {
-		postCallNotification(self, callCore, displayName, remoteAddress);
+	notifier.post([callCore, displayName, remoteAddress](Notifier &shown) {
+		postCallNotification(&shown, callCore, displayName, remoteAddress);
 	});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/abstract/AbstractObject.h"
+#include "core/GuiThread.h"
 #include "tool/notification/AbstractNotificationBackend.h"
 
 #include <QHash>
@@ -34,11 +35,13 @@ public:
 	// GUI thread: the desktop's notification service it sends through; none, and nothing is sent.
 	void setNotificationBackend(AbstractNotificationBackend *backend);
 
-	// SIP thread: a call that started ringing and was not answered automatically.
-	void notifyReceivedCall(const std::shared_ptr<vantrope::Call> &call);
-	// SIP thread: incoming messages of one room, in the order they came.
-	void notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> &room,
-	                            const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
+	// SIP thread: a call that started ringing and was not answered automatically. What the
+	// notification shows goes to `notifier` in the GUI thread; nothing of it is read here.
+	static void notifyReceivedCall(const GuiHandle<Notifier> &notifier, const std::shared_ptr<vantrope::Call> &call);
+	// SIP thread: incoming messages of one room, in the order they came; as for a call.
+	static void notifyReceivedMessages(const GuiHandle<Notifier> &notifier,
+	                                   const std::shared_ptr<vantrope::ChatRoom> &room,
+	                                   const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages);
 	// SIP thread: the sender's name and what the notification of this one message says; both
 	// empty for a read message.
 	static void getMessageNotificationText(const std::shared_ptr<vantrope::ChatMessage> &message, QString &senderName,
@@ -62,6 +65,8 @@ private:
 	void loadComponents();
 	void placeWindow(QQuickWindow *window) const;
 
+	// The SIP-thread side's log lines, which name no object.
+	static QString sipLog(const QString &message);
 	static void postCallNotification(QPointer<Notifier> notifier, QSharedPointer<CallCore> call,
 	                                 const QString &displayName, const QString &remoteAddress);
 	// GUI thread: the on-screen test and the conversation's look-up, then the notification.

@@ -4,6 +4,7 @@
 
 #include "base/LogCategories.h"
 #include "base/ProgramState.h"
+#include "base/thread/RequestInThread.h"
 #include "base/thread/Thread.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "core/GuiThread.h"
@@ -14,7 +15,6 @@
 #include "core/setting/SettingsCore.h"
 #include "model/account/AccountModel.h"
 #include "model/core/CoreModel.h"
-#include "model/core/SipJobs.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
 #include "tool/Utils.h"
@@ -59,9 +59,10 @@ void Notifier::getMessageNotificationText(const std::shared_ptr<vantrope::ChatMe
 		}
 }
 
-void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> &room,
+void Notifier::notifyReceivedMessages(const GuiHandle<Notifier> &notifier,
+                                      const std::shared_ptr<vantrope::ChatRoom> &room,
                                       const std::list<std::shared_ptr<vantrope::ChatMessage>> &messages) {
-	Thread::checkSipThread(log(Q_FUNC_INFO));
+	Thread::checkSipThread(sipLog(Q_FUNC_INFO));
 	if (!room || room->getMuted() || messages.empty()) return;
 	const auto &lead = messages.front();
 	if (ToolModel::findAccount(lead->getToAddress())) {
@@ -71,8 +72,8 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 		}
 		const auto account = ToolModel::findAccount(lead->getToAddress());
 		if (!makeQObject_ptr<AccountModel>(account)->getNotificationsAllowed()) {
-			qCInfo(lcUi).noquote() << log("Notifications have been disabled for this account - not creating a "
-			                              "notification for incoming message");
+			qCInfo(lcUi).noquote() << sipLog("Notifications have been disabled for this account - not creating a "
+			                                 "notification for incoming message");
 			return;
 		}
 	}
@@ -103,8 +104,8 @@ void Notifier::notifyReceivedMessages(const std::shared_ptr<vantrope::ChatRoom> 
 		    Utils::qStringToCppString(settings->getChatNotificationSoundPath()));
 	// What is on screen and the list of conversations belong to the GUI thread: they are read there.
 	const QString roomId = Utils::cppStringToQString(room->getIdentifier());
-	QPointer<Notifier> self(this);
-	GuiThread::post([self, roomId, text, senderName]() { postMessageFromRoom(self, roomId, text, senderName); });
+	notifier.post(
+	    [roomId, text, senderName](Notifier &shown) { postMessageFromRoom(&shown, roomId, text, senderName); });
 }
 
 void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &roomId, const QString &text,
@@ -126,19 +127,19 @@ void Notifier::postMessageFromRoom(QPointer<Notifier> notifier, const QString &r
 		return;
 	}
 	qCWarning(lcUi) << "chat was not found in chat list, create one";
-	// Conversations are made in the SIP thread, from the room.
-	SipJobs::post([notifier, roomId, text, senderName]() {
+	// Conversations are made in the SIP thread, from the room; the notifier stays here.
+	const auto makeChat = [roomId]() -> QSharedPointer<ChatCore> {
 		const auto coreModel = CoreModel::getInstance();
 		const auto sipCore = coreModel ? coreModel->getCore() : nullptr;
-		if (!sipCore) return;
-		for (const auto &room : sipCore->getChatRooms()) {
-			if (Utils::cppStringToQString(room->getIdentifier()) != roomId) continue;
-			auto chat = ChatCore::create(room);
-			GuiThread::post(
-			    [notifier, text, chat, senderName]() { postMessageNotification(notifier, text, chat, senderName); });
-			return;
-		}
-	});
+		if (!sipCore) return nullptr;
+		for (const auto &room : sipCore->getChatRooms())
+			if (Utils::cppStringToQString(room->getIdentifier()) == roomId) return ChatCore::create(room);
+		return nullptr;
+	};
+	requestInThread(CoreModel::getInstance().get(), notifier.data(), makeChat,
+	                [text, senderName](Notifier *shown, QSharedPointer<ChatCore> chat) {
+		                if (chat) postMessageNotification(shown, text, chat, senderName);
+	                });
 }
 
 void Notifier::postMessageNotification(QPointer<Notifier> notifier, const QString &text, QSharedPointer<ChatCore> chat,
