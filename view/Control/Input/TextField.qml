@@ -41,6 +41,7 @@ Control.TextField {
 	                     && owner[propertyName] !== null && owner[propertyName].length === 0
 	property var initialReading: true
 	property bool controlIsDown: false
+	readonly property Button _eyeButton: eyeLoader.item as Button
 
 	signal validationChecked(bool valid)
 	signal enterPressed
@@ -73,10 +74,10 @@ Control.TextField {
 	implicitHeight: Utils.getSizeWithScreenRatio(49)
 	leftPadding: Utils.getSizeWithScreenRatio(15)
 	// The eye's width and margin, written out: read from the loader, they make a binding loop.
-	rightPadding: eyeLoader.item && eyeLoader.item.visible
+	rightPadding: _eyeButton && _eyeButton.visible
 	              ? Utils.getSizeWithScreenRatio(5) + Utils.getSizeWithScreenRatio(20) + Utils.getSizeWithScreenRatio(15)
 	              : Utils.getSizeWithScreenRatio(15)
-	echoMode: hidden && !(eyeLoader.item && eyeLoader.item.checked) ? TextInput.Password : TextInput.Normal
+	echoMode: hidden && !(_eyeButton && _eyeButton.checked) ? TextInput.Password : TextInput.Normal
 	verticalAlignment: TextInput.AlignVCenter
 	color: isError ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
 	placeholderTextColor: DefaultStyle.placeholders
@@ -88,7 +89,7 @@ Control.TextField {
 	// The toolkit's 32767 would cut a long pasted text without a word.
 	maximumLength: 1 << 24
 	text: initialText
-	KeyNavigation.right: eyeLoader.item
+	KeyNavigation.right: _eyeButton
 	// The eye is made the first time the text is hidden, and then kept.
 	onHiddenChanged: if (hidden) eyeLoader.active = true
 	Component.onCompleted: {
