@@ -80,9 +80,11 @@ TestCase {
 		made.labelIndication = "Required"
 		waitForRendering(made)
 		verify(info.visible)
-		tryCompare(info, "width", Utils.getSizeWithScreenRatio(24))
-		compare(info.Accessible.name, "Open Name popup")
-		compare(info.popup.contentItem.text, "Your full name")
+		// The button is made once there is something to tell.
+		const button = info.item
+		tryCompare(button, "width", Utils.getSizeWithScreenRatio(24))
+		compare(button.Accessible.name, "Open Name popup")
+		compare(button.popup.contentItem.text, "Your full name")
 		verify(indication.visible)
 		verify(indication.x > info.x)
 	}

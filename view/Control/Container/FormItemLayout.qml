@@ -72,18 +72,23 @@ FocusScope {
 			Item {
 				Layout.fillWidth: true
 			}
-			PopupButton {
-				visible: mainItem.tooltip.length > 0
+			// Made only for a field that has something to tell: the button and its popup are most of
+			// what a field costs, and most fields have none.
+			Loader {
+				active: mainItem.tooltip.length > 0
+				visible: active
 				// Also as its own size: a row item shown later is not always resized by the layout.
 				width: Utils.getSizeWithScreenRatio(24)
 				height: Utils.getSizeWithScreenRatio(24)
 				Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
-				style: ButtonStyle.noBackground
-				icon.source: AppIcons.info
-				popUpTitle: mainItem.label
-				popup.contentItem: Text {
-					text: mainItem.tooltip
+				sourceComponent: PopupButton {
+					style: ButtonStyle.noBackground
+					icon.source: AppIcons.info
+					popUpTitle: mainItem.label
+					popup.contentItem: Text {
+						text: mainItem.tooltip
+					}
 				}
 			}
 			Text {

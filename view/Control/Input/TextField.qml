@@ -41,6 +41,7 @@ Control.TextField {
 	                     && owner[propertyName] !== null && owner[propertyName].length === 0
 	property var initialReading: true
 	property bool controlIsDown: false
+	readonly property Button _eyeButton: eyeLoader.item as Button
 
 	signal validationChecked(bool valid)
 	signal enterPressed
@@ -72,10 +73,11 @@ Control.TextField {
 	// Layouts size by the implicit height.
 	implicitHeight: Utils.getSizeWithScreenRatio(49)
 	leftPadding: Utils.getSizeWithScreenRatio(15)
-	rightPadding: eyeButton.visible
-	              ? Utils.getSizeWithScreenRatio(5) + eyeButton.width + eyeButton.rightMargin
+	// The eye's width and margin, written out: read from the loader, they make a binding loop.
+	rightPadding: _eyeButton && _eyeButton.visible
+	              ? Utils.getSizeWithScreenRatio(5) + Utils.getSizeWithScreenRatio(20) + Utils.getSizeWithScreenRatio(15)
 	              : Utils.getSizeWithScreenRatio(15)
-	echoMode: hidden && !eyeButton.checked ? TextInput.Password : TextInput.Normal
+	echoMode: hidden && !(_eyeButton && _eyeButton.checked) ? TextInput.Password : TextInput.Normal
 	verticalAlignment: TextInput.AlignVCenter
 	color: isError ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
 	placeholderTextColor: DefaultStyle.placeholders
@@ -87,8 +89,12 @@ Control.TextField {
 	// The toolkit's 32767 would cut a long pasted text without a word.
 	maximumLength: 1 << 24
 	text: initialText
-	KeyNavigation.right: eyeButton
+	KeyNavigation.right: _eyeButton
+	// The eye is made the first time the text is hidden, and then kept.
+	onHiddenChanged: if (hidden) eyeLoader.active = true
 	Component.onCompleted: {
+		if (hidden)
+			eyeLoader.active = true
 		// Settles the password echo mode before the first key.
 		text = "workaround"
 		resetText()
@@ -143,49 +149,55 @@ Control.TextField {
 		repeat: false
 		onTriggered: mainItem.accepted()
 	}
-	Button {
-		id: eyeButton
-		objectName: "eyeButton"
-		property real rightMargin: Utils.getSizeWithScreenRatio(15)
+	// The two buttons are made only for a field that shows them: most fields have neither.
+	Loader {
+		id: eyeLoader
 		z: 1
-		visible: mainItem.hidden
-		checkable: true
-		style: ButtonStyle.noBackground
-		width: Utils.getSizeWithScreenRatio(20)
-		height: Utils.getSizeWithScreenRatio(20)
-		icon.source: checked ? AppIcons.eyeShow : AppIcons.eyeHide
-		icon.width: width
-		icon.height: height
-		padding: 0
-		anchors.right: parent.right
-		anchors.rightMargin: rightMargin
-		anchors.verticalCenter: parent.verticalCenter
-		KeyNavigation.left: mainItem
-		Accessible.name: (checked
-		                  //: "Hide %1"
-		                  ? qsTr("hide_accessible_name")
-		                  //: "Show %1"
-		                  : qsTr("show_accessible_name")).arg(mainItem.Accessible.name)
-	}
-	Button {
-		id: customButton
-		objectName: "customButton"
-		z: 1
-		visible: mainItem.customButtonIcon.length > 0
-		style: ButtonStyle.noBackground
-		width: visible ? Utils.getSizeWithScreenRatio(20) : 0
-		height: Utils.getSizeWithScreenRatio(20)
-		icon.source: mainItem.customButtonIcon
-		icon.width: width
-		icon.height: height
-		padding: 0
+		active: false
 		anchors.right: parent.right
 		anchors.rightMargin: Utils.getSizeWithScreenRatio(15)
 		anchors.verticalCenter: parent.verticalCenter
-		KeyNavigation.left: mainItem
-		//: "%1 button on %2"
-		Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
-		// A function its user gives: qmllint cannot know the property holds one.
-		onClicked: if (mainItem.customCallback) mainItem.customCallback() // qmllint disable type
+		sourceComponent: Button {
+			id: eyeButton
+			objectName: "eyeButton"
+			visible: mainItem.hidden
+			checkable: true
+			style: ButtonStyle.noBackground
+			width: Utils.getSizeWithScreenRatio(20)
+			height: Utils.getSizeWithScreenRatio(20)
+			icon.source: checked ? AppIcons.eyeShow : AppIcons.eyeHide
+			icon.width: width
+			icon.height: height
+			padding: 0
+			KeyNavigation.left: mainItem
+			Accessible.name: (checked
+			                  //: "Hide %1"
+			                  ? qsTr("hide_accessible_name")
+			                  //: "Show %1"
+			                  : qsTr("show_accessible_name")).arg(mainItem.Accessible.name)
+		}
+	}
+	Loader {
+		z: 1
+		active: mainItem.customButtonIcon.length > 0
+		anchors.right: parent.right
+		anchors.rightMargin: Utils.getSizeWithScreenRatio(15)
+		anchors.verticalCenter: parent.verticalCenter
+		sourceComponent: Button {
+			id: customButton
+			objectName: "customButton"
+			style: ButtonStyle.noBackground
+			width: Utils.getSizeWithScreenRatio(20)
+			height: Utils.getSizeWithScreenRatio(20)
+			icon.source: mainItem.customButtonIcon
+			icon.width: width
+			icon.height: height
+			padding: 0
+			KeyNavigation.left: mainItem
+			//: "%1 button on %2"
+			Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
+			// A function its user gives: qmllint cannot know the property holds one.
+			onClicked: if (mainItem.customCallback) mainItem.customCallback() // qmllint disable type
+		}
 	}
 }
