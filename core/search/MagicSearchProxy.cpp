@@ -1,11 +1,11 @@
 #include "core/search/MagicSearchProxy.h"
 
 #include "base/proxy/RowGroups.h"
+#include "base/text/DisplayNames.h"
 #include "core/DateWatcher.h"
 #include "core/friend/FriendCore.h"
 #include "core/friend/FriendGui.h"
 #include "core/friend/FriendRecordHub.h"
-#include "tool/DisplayNames.h"
 
 #include <QLocale>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "tool/DisplayNames.h"
+#include "base/text/DisplayNames.h"
 
 #include "base/text/MessageText.h"
 
