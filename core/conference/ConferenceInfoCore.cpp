@@ -63,15 +63,6 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 		Snapshot read = snapshot();
 		ConferenceInfoCoreBridge::readMeeting(read, *conferenceInfo, wiring == Wiring::AtOnce);
 		take(std::move(read));
-		// The start's instant, read as the meeting holds it: a list sorts by it many times over.
-		if (mDateTime.isValid())
-			mUtcStart = {mDateTime.date(),
-			             mDateTime.time(),
-			             Qt::TimeZone,
-			             mDateTime.timeZone().id(),
-			             0,
-			             QDateTime::fromSecsSinceEpoch(conferenceInfo->getDateTime(), Qt::UTC),
-			             true};
 		if (wiring == Wiring::WhenShown) {
 			mUnwiredInfo = std::move(conferenceInfo);
 			// Asked for before the model is wired: done once it is.
@@ -89,7 +80,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	// A new meeting is in the system's zone of now.
 	TimeZoneModel::refreshSystem();
 	mTimeZoneModel = TimeZoneModel::system();
-	mDateTime = QDateTime::currentDateTime();
+	keepStart(QDateTime::currentDateTime());
 	mIsScheduled = true;
 	mDuration = 60;
 	mEndDateTime = mDateTime.addSecs(3600);
@@ -102,7 +93,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 }
 
 void ConferenceInfoCore::take(Snapshot values) {
-	mDateTime = std::move(values.dateTime);
+	keepStart(std::move(values.dateTime));
 	mEndDateTime = std::move(values.endDateTime);
 	mDuration = values.duration;
 	mOrganizerAddress = std::move(values.organizerAddress);
@@ -117,6 +108,11 @@ void ConferenceInfoCore::take(Snapshot values) {
 	mConferenceInfoState = values.state;
 }
 
+void ConferenceInfoCore::keepStart(QDateTime start) {
+	mDateTime = std::move(start);
+	mStartUtcMs = mDateTime.isValid() ? mDateTime.toMSecsSinceEpoch() : kNoStart;
+}
+
 ConferenceInfoCore::Snapshot ConferenceInfoCore::snapshot() const {
 	return {mDateTime,    mEndDateTime, mDuration,      mOrganizerAddress,   mOrganizerName,
 	        mSubject,     mDescription, mUri,           mParticipants,       mTimeZoneModel->getTimeZone(),
@@ -128,12 +124,12 @@ QVariantMap ConferenceInfoCore::participantEntry(const QString &address, Vantrop
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :
-    QObject(nullptr), AbstractObject(), mDateTime(other.mDateTime), mEndDateTime(other.mEndDateTime),
-    mDuration(other.mDuration), mOrganizerAddress(other.mOrganizerAddress), mOrganizerName(other.mOrganizerName),
-    mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri), mParticipants(other.mParticipants),
-    mTimeZoneModel(other.mTimeZoneModel), mConferenceInfoState(other.mConferenceInfoState),
-    mHaveModel(other.mHaveModel), mIsScheduled(other.mIsScheduled), mIsEnded(other.mIsEnded),
-    mInviteEnabled(other.mInviteEnabled) {}
+    QObject(nullptr), AbstractObject(), mDateTime(other.mDateTime), mStartUtcMs(other.mStartUtcMs),
+    mEndDateTime(other.mEndDateTime), mDuration(other.mDuration), mOrganizerAddress(other.mOrganizerAddress),
+    mOrganizerName(other.mOrganizerName), mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri),
+    mParticipants(other.mParticipants), mTimeZoneModel(other.mTimeZoneModel),
+    mConferenceInfoState(other.mConferenceInfoState), mHaveModel(other.mHaveModel), mIsScheduled(other.mIsScheduled),
+    mIsEnded(other.mIsEnded), mInviteEnabled(other.mInviteEnabled) {}
 
 ConferenceInfoCore::~ConferenceInfoCore() {
 	Thread::checkMainThread("~" + getClassName());
@@ -174,14 +170,7 @@ bool ConferenceInfoCore::computeIsEnded() const {
 }
 
 QDateTime ConferenceInfoCore::getDateTimeUtc() const {
-	const Qt::TimeSpec spec = mDateTime.timeSpec();
-	const QByteArray zone = spec == Qt::TimeZone ? mDateTime.timeZone().id() : QByteArray();
-	const int offset = spec == Qt::OffsetFromUTC ? mDateTime.offsetFromUtc() : 0;
-	UtcStart &kept = mUtcStart;
-	if (!kept.made || kept.date != mDateTime.date() || kept.time != mDateTime.time() || kept.spec != spec ||
-	    kept.zone != zone || kept.offset != offset)
-		kept = {mDateTime.date(), mDateTime.time(), spec, zone, offset, mDateTime.toUTC(), true};
-	return kept.utc;
+	return mStartUtcMs == kNoStart ? QDateTime() : QDateTime::fromMSecsSinceEpoch(mStartUtcMs, Qt::UTC);
 }
 
 void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
@@ -192,7 +181,7 @@ void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
 
 void ConferenceInfoCore::setDateTime(const QDateTime &date) {
 	if (sameInstant(date, mDateTime)) return;
-	mDateTime = date;
+	keepStart(date);
 	emit dateTimeChanged();
 }
 
