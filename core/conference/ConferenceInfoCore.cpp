@@ -53,7 +53,6 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
                                        Wiring wiring) :
     QObject(parent) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	connectSelfSignals();
 	if (conferenceInfo) {
 		Thread::checkSipThread(getClassName());
 		// A listed record's zone is looked up once for the whole list.
@@ -135,25 +134,6 @@ ConferenceInfoCore::~ConferenceInfoCore() {
 	Thread::checkMainThread("~" + getClassName());
 }
 
-void ConferenceInfoCore::connectSelfSignals() {
-	connect(
-	    this, &ConferenceInfoCore::dateTimeChanged, this,
-	    [this]() {
-		    setDuration(durationToStoredEnd());
-		    setIsScheduled(mDateTime.isValid());
-	    },
-	    Qt::DirectConnection);
-	connect(
-	    this, &ConferenceInfoCore::endDateTimeChanged, this, [this]() { setDuration(durationToStoredEnd()); },
-	    Qt::DirectConnection);
-	connect(
-	    this, &ConferenceInfoCore::durationChanged, this,
-	    [this]() {
-		    if (mDateTime.isValid()) setEndDateTime(mDateTime.addSecs(qint64(mDuration) * 60));
-	    },
-	    Qt::DirectConnection);
-}
-
 int ConferenceInfoCore::durationToStoredEnd() const {
 	if (!mDateTime.isValid()) return 60;
 	return int(double(mDateTime.secsTo(mEndDateTime)) / 60.0);
@@ -182,17 +162,24 @@ void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
 void ConferenceInfoCore::setDateTime(const QDateTime &date) {
 	if (sameInstant(date, mDateTime)) return;
 	keepStart(date);
+	// Start, end and duration follow each other in the setters, not through connections of their
+	// own: a list makes thousands of records. The followers' signals come first, as they did.
+	setDuration(durationToStoredEnd());
+	setIsScheduled(mDateTime.isValid());
 	emit dateTimeChanged();
 }
 
 void ConferenceInfoCore::setEndDateTime(const QDateTime &date) {
 	if (sameInstant(date, mEndDateTime)) return;
 	mEndDateTime = date;
+	setDuration(durationToStoredEnd());
 	emit endDateTimeChanged();
 }
 
 void ConferenceInfoCore::setDuration(int value) {
-	if (changeTo(mDuration, value)) emit durationChanged();
+	if (!changeTo(mDuration, value)) return;
+	if (mDateTime.isValid()) setEndDateTime(mDateTime.addSecs(qint64(mDuration) * 60));
+	emit durationChanged();
 }
 
 void ConferenceInfoCore::setIsScheduled(bool value) {

@@ -196,7 +196,6 @@ signals:
 	void lDeleteConferenceInfo();
 
 private:
-	void connectSelfSignals();
 	// The values read from a meeting, stored without signals (construction).
 	void take(Snapshot values);
 	// The start and its sort key, together.
