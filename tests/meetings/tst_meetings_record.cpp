@@ -45,6 +45,16 @@ QStringList addresses(const ConferenceInfoCore &record) {
 	return list;
 }
 
+// The subjects of a meeting proxy's rows, "today" for today's row.
+QStringList subjectsOf(const QAbstractItemModel &model) {
+	QStringList subjects;
+	for (int row = 0; row < model.rowCount(); ++row) {
+		auto *gui = model.data(model.index(row, 0)).value<ConferenceInfoGui *>();
+		subjects << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
+	}
+	return subjects;
+}
+
 // Counts the meetings announced to the whole program.
 struct Announcements {
 	std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
@@ -804,14 +814,7 @@ void TestMeetingRecord::proxyOrdersAndFilters() {
 	                  meeting("Also later", now.addDays(3), 30)});
 	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
 	sorted.invalidate();
-	auto rows = [&sorted]() {
-		QStringList subjects;
-		for (int row = 0; row < sorted.rowCount(); ++row) {
-			auto *gui = sorted.data(sorted.index(row, 0)).value<ConferenceInfoGui *>();
-			subjects << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
-		}
-		return subjects;
-	};
+	auto rows = [&sorted]() { return subjectsOf(sorted); };
 	// Past meetings hidden, none without a length, equal starts in the list's order.
 	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
 	sorted.setFilterText("LATER");
@@ -860,15 +863,7 @@ void TestMeetingRecord::proxyMovesARowWhoseStartChanged() {
 	list.appendItems(rows);
 	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
 	sorted.invalidate();
-	auto subjects = [&sorted]() {
-		QStringList shown;
-		for (int row = 0; row < sorted.rowCount(); ++row) {
-			auto *gui = sorted.data(sorted.index(row, 0)).value<ConferenceInfoGui *>();
-			shown << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
-		}
-		return shown;
-	};
-	QCOMPARE(subjects(), QStringList({"today", "A", "B", "C"}));
+	QCOMPARE(subjectsOf(sorted), QStringList({"today", "A", "B", "C"}));
 	const auto &record = records.at(moved);
 	for (const QDateTime &start : std::as_const(starts))
 		record->setDateTime(start);
@@ -876,9 +871,9 @@ void TestMeetingRecord::proxyMovesARowWhoseStartChanged() {
 	QCOMPARE(record->getEndDateTimeUtc(), record->getEndDateTime().toUTC());
 	// As a save tells the list: the row takes its place again.
 	emit list.dataChanged(list.index(moved + 1), list.index(moved + 1), {});
-	QCOMPARE(subjects(), order);
+	QCOMPARE(subjectsOf(sorted), order);
 	sorted.invalidate();
-	QCOMPARE(subjects(), order);
+	QCOMPARE(subjectsOf(sorted), order);
 }
 
 void TestMeetingRecord::proxySharesTheListAndFindsToday() {
