@@ -53,7 +53,6 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
                                        Wiring wiring) :
     QObject(parent) {
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);
-	connectSelfSignals();
 	if (conferenceInfo) {
 		Thread::checkSipThread(getClassName());
 		// A listed record's zone is looked up once for the whole list.
@@ -63,15 +62,6 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 		Snapshot read = snapshot();
 		ConferenceInfoCoreBridge::readMeeting(read, *conferenceInfo, wiring == Wiring::AtOnce);
 		take(std::move(read));
-		// The start's instant, read as the meeting holds it: a list sorts by it many times over.
-		if (mDateTime.isValid())
-			mUtcStart = {mDateTime.date(),
-			             mDateTime.time(),
-			             Qt::TimeZone,
-			             mDateTime.timeZone().id(),
-			             0,
-			             QDateTime::fromSecsSinceEpoch(conferenceInfo->getDateTime(), Qt::UTC),
-			             true};
 		if (wiring == Wiring::WhenShown) {
 			mUnwiredInfo = std::move(conferenceInfo);
 			// Asked for before the model is wired: done once it is.
@@ -89,7 +79,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 	// A new meeting is in the system's zone of now.
 	TimeZoneModel::refreshSystem();
 	mTimeZoneModel = TimeZoneModel::system();
-	mDateTime = QDateTime::currentDateTime();
+	keepStart(QDateTime::currentDateTime());
 	mIsScheduled = true;
 	mDuration = 60;
 	mEndDateTime = mDateTime.addSecs(3600);
@@ -102,7 +92,7 @@ ConferenceInfoCore::ConferenceInfoCore(std::shared_ptr<vantrope::ConferenceInfo>
 }
 
 void ConferenceInfoCore::take(Snapshot values) {
-	mDateTime = std::move(values.dateTime);
+	keepStart(std::move(values.dateTime));
 	mEndDateTime = std::move(values.endDateTime);
 	mDuration = values.duration;
 	mOrganizerAddress = std::move(values.organizerAddress);
@@ -117,6 +107,11 @@ void ConferenceInfoCore::take(Snapshot values) {
 	mConferenceInfoState = values.state;
 }
 
+void ConferenceInfoCore::keepStart(QDateTime start) {
+	mDateTime = std::move(start);
+	mStartUtcMs = mDateTime.isValid() ? mDateTime.toMSecsSinceEpoch() : kNoStart;
+}
+
 ConferenceInfoCore::Snapshot ConferenceInfoCore::snapshot() const {
 	return {mDateTime,    mEndDateTime, mDuration,      mOrganizerAddress,   mOrganizerName,
 	        mSubject,     mDescription, mUri,           mParticipants,       mTimeZoneModel->getTimeZone(),
@@ -128,34 +123,15 @@ QVariantMap ConferenceInfoCore::participantEntry(const QString &address, Vantrop
 }
 
 ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :
-    QObject(nullptr), AbstractObject(), mDateTime(other.mDateTime), mEndDateTime(other.mEndDateTime),
-    mDuration(other.mDuration), mOrganizerAddress(other.mOrganizerAddress), mOrganizerName(other.mOrganizerName),
-    mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri), mParticipants(other.mParticipants),
-    mTimeZoneModel(other.mTimeZoneModel), mConferenceInfoState(other.mConferenceInfoState),
-    mHaveModel(other.mHaveModel), mIsScheduled(other.mIsScheduled), mIsEnded(other.mIsEnded),
-    mInviteEnabled(other.mInviteEnabled) {}
+    QObject(nullptr), AbstractObject(), mDateTime(other.mDateTime), mStartUtcMs(other.mStartUtcMs),
+    mEndDateTime(other.mEndDateTime), mDuration(other.mDuration), mOrganizerAddress(other.mOrganizerAddress),
+    mOrganizerName(other.mOrganizerName), mSubject(other.mSubject), mDescription(other.mDescription), mUri(other.mUri),
+    mParticipants(other.mParticipants), mTimeZoneModel(other.mTimeZoneModel),
+    mConferenceInfoState(other.mConferenceInfoState), mHaveModel(other.mHaveModel), mIsScheduled(other.mIsScheduled),
+    mIsEnded(other.mIsEnded), mInviteEnabled(other.mInviteEnabled) {}
 
 ConferenceInfoCore::~ConferenceInfoCore() {
 	Thread::checkMainThread("~" + getClassName());
-}
-
-void ConferenceInfoCore::connectSelfSignals() {
-	connect(
-	    this, &ConferenceInfoCore::dateTimeChanged, this,
-	    [this]() {
-		    setDuration(durationToStoredEnd());
-		    setIsScheduled(mDateTime.isValid());
-	    },
-	    Qt::DirectConnection);
-	connect(
-	    this, &ConferenceInfoCore::endDateTimeChanged, this, [this]() { setDuration(durationToStoredEnd()); },
-	    Qt::DirectConnection);
-	connect(
-	    this, &ConferenceInfoCore::durationChanged, this,
-	    [this]() {
-		    if (mDateTime.isValid()) setEndDateTime(mDateTime.addSecs(qint64(mDuration) * 60));
-	    },
-	    Qt::DirectConnection);
 }
 
 int ConferenceInfoCore::durationToStoredEnd() const {
@@ -174,14 +150,7 @@ bool ConferenceInfoCore::computeIsEnded() const {
 }
 
 QDateTime ConferenceInfoCore::getDateTimeUtc() const {
-	const Qt::TimeSpec spec = mDateTime.timeSpec();
-	const QByteArray zone = spec == Qt::TimeZone ? mDateTime.timeZone().id() : QByteArray();
-	const int offset = spec == Qt::OffsetFromUTC ? mDateTime.offsetFromUtc() : 0;
-	UtcStart &kept = mUtcStart;
-	if (!kept.made || kept.date != mDateTime.date() || kept.time != mDateTime.time() || kept.spec != spec ||
-	    kept.zone != zone || kept.offset != offset)
-		kept = {mDateTime.date(), mDateTime.time(), spec, zone, offset, mDateTime.toUTC(), true};
-	return kept.utc;
+	return mStartUtcMs == kNoStart ? QDateTime() : QDateTime::fromMSecsSinceEpoch(mStartUtcMs, Qt::UTC);
 }
 
 void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
@@ -192,18 +161,25 @@ void ConferenceInfoCore::setTimeZoneModel(TimeZoneModel *model) {
 
 void ConferenceInfoCore::setDateTime(const QDateTime &date) {
 	if (sameInstant(date, mDateTime)) return;
-	mDateTime = date;
+	keepStart(date);
+	// Start, end and duration follow each other in the setters, not through connections of their
+	// own: a list makes thousands of records. The followers' signals come first, as they did.
+	setDuration(durationToStoredEnd());
+	setIsScheduled(mDateTime.isValid());
 	emit dateTimeChanged();
 }
 
 void ConferenceInfoCore::setEndDateTime(const QDateTime &date) {
 	if (sameInstant(date, mEndDateTime)) return;
 	mEndDateTime = date;
+	setDuration(durationToStoredEnd());
 	emit endDateTimeChanged();
 }
 
 void ConferenceInfoCore::setDuration(int value) {
-	if (changeTo(mDuration, value)) emit durationChanged();
+	if (!changeTo(mDuration, value)) return;
+	if (mDateTime.isValid()) setEndDateTime(mDateTime.addSecs(qint64(mDuration) * 60));
+	emit durationChanged();
 }
 
 void ConferenceInfoCore::setIsScheduled(bool value) {

@@ -12,6 +12,7 @@
 #include <QTimeZone>
 #include <QVariantList>
 #include <functional>
+#include <limits>
 #include <memory>
 
 class ConferenceInfoCoreBridge;
@@ -99,6 +100,10 @@ public:
 	QDateTime getEndDateTime() const;
 	QDateTime getDateTimeUtc() const;
 	QDateTime getEndDateTimeUtc() const { return getDateTimeUtc().addSecs(qint64(mDuration) * 60); }
+	// The start as a sort key: its instant in UTC milliseconds, below every start when it has none
+	// (as an invalid date orders before every other).
+	static constexpr qint64 kNoStart = std::numeric_limits<qint64>::min();
+	qint64 getStartUtcMs() const { return mStartUtcMs; }
 	int getDuration() const { return mDuration; }
 	QString getOrganizerAddress() const { return mOrganizerAddress; }
 	QString getOrganizerName() const { return mOrganizerName; }
@@ -191,9 +196,10 @@ signals:
 	void lDeleteConferenceInfo();
 
 private:
-	void connectSelfSignals();
 	// The values read from a meeting, stored without signals (construction).
 	void take(Snapshot values);
+	// The start and its sort key, together.
+	void keepStart(QDateTime start);
 	// Whole minutes from the start to the stored end; 60 without a start.
 	int durationToStoredEnd() const;
 	void setParticipantList(const QVariantList &participants);
@@ -213,18 +219,9 @@ private:
 	std::shared_ptr<ConferenceInfoCoreBridge> mBridge;
 	QWeakPointer<ConferenceInfoCore> mSelf;
 	QDateTime mDateTime;
-	// The start in UTC, for the start's wall-clock reading it was made from: a list sorts by it
-	// many times over, and each conversion from local time reads the zone database.
-	struct UtcStart {
-		QDate date;
-		QTime time;
-		Qt::TimeSpec spec = Qt::LocalTime;
-		QByteArray zone;
-		int offset = 0;
-		QDateTime utc;
-		bool made = false;
-	};
-	mutable UtcStart mUtcStart;
+	// The start's instant in UTC milliseconds, kept with the start itself: a list sorts by it many
+	// times over, and each reading of a zoned start's local time looks at the zone database.
+	qint64 mStartUtcMs = kNoStart;
 	QDateTime mEndDateTime;
 	int mDuration = 0;
 	QString mOrganizerAddress;

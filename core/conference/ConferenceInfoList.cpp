@@ -180,6 +180,10 @@ int ConferenceInfoList::rowOfMeeting(const ConferenceInfoCore *record) const {
 	return -1;
 }
 
+ConferenceInfoCore *ConferenceInfoList::meetingAt(int row) const {
+	return row >= 0 && row < mList.size() ? qobject_cast<ConferenceInfoCore *>(mList.at(row).get()) : nullptr;
+}
+
 QDateTime ConferenceInfoList::dateOf(int row) const {
 	auto record = recordAt(mList, row);
 	return record ? record->getDateTime() : QDateTime::currentDateTime();

@@ -36,6 +36,9 @@ public:
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	QHash<int, QByteArray> roleNames() const override;
 
+	// The record of a row, null for today's row or out of range; no reference taken, for the sort and
+	// the filter, which read thousands.
+	ConferenceInfoCore *meetingAt(int row) const;
 	QSharedPointer<ConferenceInfoCore> getCurrentDateConfInfo(bool enableCancelledConference = false) const;
 	int getCurrentDateIndex() const;
 	bool getHaveCurrentDate() const { return mHaveCurrentDate; }

@@ -15,7 +15,7 @@ DEFINE_ABSTRACT_OBJECT(ConferenceInfoProxy)
 namespace {
 ConferenceInfoCore *meetingAt(const QAbstractItemModel *model, int row) {
 	auto *list = qobject_cast<const ConferenceInfoList *>(model);
-	return list ? qobject_cast<ConferenceInfoCore *>(list->getAt(row).get()) : nullptr;
+	return list ? list->meetingAt(row) : nullptr;
 }
 } // namespace
 
@@ -167,7 +167,7 @@ bool ConferenceInfoProxy::SortFilterList::lessThan(const QModelIndex &sourceLeft
                                                    const QModelIndex &sourceRight) const {
 	auto *left = meetingAt(sourceModel(), sourceLeft.row());
 	auto *right = meetingAt(sourceModel(), sourceRight.row());
-	if (left && right) return left->getDateTimeUtc() < right->getDateTimeUtc();
+	if (left && right) return left->getStartUtcMs() < right->getStartUtcMs();
 	// Today's date only for today's row: reading it costs a look at the zone database.
 	if (left) return left->getDateTimeUtc().date() < QDate::currentDate();
 	if (right) return QDate::currentDate() < right->getDateTimeUtc().date();

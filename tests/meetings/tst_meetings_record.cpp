@@ -45,6 +45,16 @@ QStringList addresses(const ConferenceInfoCore &record) {
 	return list;
 }
 
+// The subjects of a meeting proxy's rows, "today" for today's row.
+QStringList subjectsOf(const QAbstractItemModel &model) {
+	QStringList subjects;
+	for (int row = 0; row < model.rowCount(); ++row) {
+		auto *gui = model.data(model.index(row, 0)).value<ConferenceInfoGui *>();
+		subjects << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
+	}
+	return subjects;
+}
+
 // Counts the meetings announced to the whole program.
 struct Announcements {
 	std::shared_ptr<std::atomic<int>> count = std::make_shared<std::atomic<int>>(0);
@@ -105,6 +115,8 @@ private slots:
 	void listMergesRequestsDuringARebuild();
 	void listIsEmptyWhileOffline();
 	void proxyOrdersAndFilters();
+	void proxyMovesARowWhoseStartChanged_data();
+	void proxyMovesARowWhoseStartChanged();
 	void proxySharesTheListAndFindsToday();
 	void sections_data();
 	void sections();
@@ -802,14 +814,7 @@ void TestMeetingRecord::proxyOrdersAndFilters() {
 	                  meeting("Also later", now.addDays(3), 30)});
 	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
 	sorted.invalidate();
-	auto rows = [&sorted]() {
-		QStringList subjects;
-		for (int row = 0; row < sorted.rowCount(); ++row) {
-			auto *gui = sorted.data(sorted.index(row, 0)).value<ConferenceInfoGui *>();
-			subjects << (gui->getCore() ? gui->getCore()->getSubject() : QString("today"));
-		}
-		return subjects;
-	};
+	auto rows = [&sorted]() { return subjectsOf(sorted); };
 	// Past meetings hidden, none without a length, equal starts in the list's order.
 	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
 	sorted.setFilterText("LATER");
@@ -819,6 +824,56 @@ void TestMeetingRecord::proxyOrdersAndFilters() {
 	QCOMPARE(rows(), QStringList({"today"}));
 	sorted.setFilterType(ConferenceInfoProxy::Future);
 	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
+}
+
+void TestMeetingRecord::proxyMovesARowWhoseStartChanged_data() {
+	QTest::addColumn<int>("moved");
+	QTest::addColumn<QList<QDateTime>>("starts");
+	QTest::addColumn<QStringList>("order");
+	// A, B and C start on days 1, 2 and 3 at 10:00 local time; `moved` takes `starts` in turn.
+	const QDate today = QDate::currentDate();
+	auto local = [today](int day, QTime time) { return QDateTime(today.addDays(day), time); };
+	// The easternmost zone: its wall-clock time is hours before the same local one.
+	auto east = [today](int day, QTime time) {
+		return QDateTime(today.addDays(day), time, QTimeZone("Pacific/Kiritimati"));
+	};
+	QTest::newRow("earlier") << 2 << QList{local(1, QTime(9, 0))} << QStringList({"today", "C", "A", "B"});
+	QTest::newRow("later") << 0 << QList{local(4, QTime(10, 0))} << QStringList({"today", "B", "C", "A"});
+	QTest::newRow("a minute before") << 1 << QList{local(1, QTime(9, 59))} << QStringList({"today", "B", "A", "C"});
+	QTest::newRow("another zone") << 1 << QList{east(1, QTime(10, 0))} << QStringList({"today", "B", "A", "C"});
+	QTest::newRow("another zone and back")
+	    << 0 << QList{east(1, QTime(10, 0)), local(2, QTime(11, 0))} << QStringList({"today", "B", "A", "C"});
+}
+
+void TestMeetingRecord::proxyMovesARowWhoseStartChanged() {
+	QFETCH(int, moved);
+	QFETCH(QList<QDateTime>, starts);
+	QFETCH(QStringList, order);
+	ConferenceInfoList list;
+	QList<QSharedPointer<ConferenceInfoCore>> records;
+	QList<QSharedPointer<QObject>> rows{nullptr};
+	for (const QString subject : {"A", "B", "C"}) {
+		auto record = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(nullptr), &QObject::deleteLater);
+		record->setSubject(subject);
+		record->setDateTime(QDateTime(QDate::currentDate().addDays(records.size() + 1), QTime(10, 0)));
+		record->setDuration(30);
+		records << record;
+		rows << record;
+	}
+	list.appendItems(rows);
+	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
+	sorted.invalidate();
+	QCOMPARE(subjectsOf(sorted), QStringList({"today", "A", "B", "C"}));
+	const auto &record = records.at(moved);
+	for (const QDateTime &start : std::as_const(starts))
+		record->setDateTime(start);
+	QCOMPARE(record->getDateTimeUtc(), starts.last().toUTC());
+	QCOMPARE(record->getEndDateTimeUtc(), record->getEndDateTime().toUTC());
+	// As a save tells the list: the row takes its place again.
+	emit list.dataChanged(list.index(moved + 1), list.index(moved + 1), {});
+	QCOMPARE(subjectsOf(sorted), order);
+	sorted.invalidate();
+	QCOMPARE(subjectsOf(sorted), order);
 }
 
 void TestMeetingRecord::proxySharesTheListAndFindsToday() {
