@@ -135,6 +135,9 @@ void dropMeetingList(std::unique_ptr<ConferenceInfoProxy> &proxy) {
 
 void BM_MeetingListBuild(benchmark::State &state) {
 	bench::Figures buildMs;
+	// The list the page benchmarks left goes before the first build too, outside the measure.
+	std::unique_ptr<ConferenceInfoProxy> none;
+	dropMeetingList(none);
 	for (auto _ : state) {
 		const qint64 start = bench::nowNs();
 		auto proxy = makeMeetingList();
