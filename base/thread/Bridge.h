@@ -11,6 +11,7 @@
 #include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 // The SIP-thread half of a GUI-thread object (its Core). It runs only in the SIP thread, owns the
@@ -24,6 +25,14 @@ public:
 	Bridge(const Bridge &) = delete;
 	Bridge &operator=(const Bridge &) = delete;
 	virtual ~Bridge() = default;
+
+	// Hands `value` over to `apply` (a setter of the Core, or a function taking it first), run with
+	// the Core in the GUI thread; what passes is the value, never something of this side.
+	template <class T, class Apply> void relay(T value, Apply apply) const {
+		static_assert(std::is_empty_v<Apply> || std::is_member_function_pointer_v<Apply>,
+		              "an update captures nothing: it is handed the Core");
+		toCore([value = std::move(value), apply](CoreT &core) { std::invoke(apply, core, value); });
+	}
 
 protected:
 	explicit Bridge(QWeakPointer<Connection> connection) : mConnection(std::move(connection)) {}
@@ -67,6 +76,14 @@ void toBridge(const QSharedPointer<Connection> &connection, const std::shared_pt
 // the bridge or a function taking it first, with the signal's arguments, while the bridge lives.
 // Connected through the Core's connection (connectModelSignal), the link goes with the Core; to a
 // Model the bridge keeps, with that Model.
+// A handler for a Model's signal that only passes its value on: `apply` runs with the Core and the
+// value in the GUI thread (Bridge::relay), while the bridge lives.
+template <class B, class Apply> auto relayTo(const std::shared_ptr<B> &bridge, Apply apply) {
+	return [weak = std::weak_ptr<B>(bridge), apply](auto value) {
+		if (const auto held = weak.lock()) held->relay(std::move(value), apply);
+	};
+}
+
 template <class B, class Handler> auto onBridge(const std::shared_ptr<B> &bridge, Handler handler) {
 	return [weak = std::weak_ptr<B>(bridge), handler](const auto &...args) {
 		if (const auto held = weak.lock()) std::invoke(handler, *held, args...);

@@ -138,42 +138,6 @@ void CallCoreBridge::onSearchResults(const std::list<std::shared_ptr<vantrope::S
 // The model's news. Each handler runs inside the library's callback; what changes the call object is
 // handed over in order.
 
-void CallCoreBridge::onMicrophoneMutedChanged(bool muted) {
-	toCore([muted](CallCore &call) { call.setMicrophoneMuted(muted); });
-}
-
-void CallCoreBridge::onSpeakerMutedChanged(bool muted) {
-	toCore([muted](CallCore &call) { call.setSpeakerMuted(muted); });
-}
-
-void CallCoreBridge::onRemoteVideoEnabledChanged(bool enabled) {
-	toCore([enabled](CallCore &call) { call.setRemoteVideoEnabled(enabled); });
-}
-
-void CallCoreBridge::onLocalVideoEnabledChanged(bool enabled) {
-	toCore([enabled](CallCore &call) { call.setLocalVideoEnabled(enabled); });
-}
-
-void CallCoreBridge::onCameraEnabledChanged(bool enabled) {
-	toCore([enabled](CallCore &call) { call.setCameraEnabled(enabled); });
-}
-
-void CallCoreBridge::onDurationChanged(int duration) {
-	toCore([duration](CallCore &call) { call.setDuration(duration); });
-}
-
-void CallCoreBridge::onQualityUpdated(float quality) {
-	toCore([quality](CallCore &call) { call.setQuality(quality); });
-}
-
-void CallCoreBridge::onMicrophoneVolumeChanged(float volume) {
-	toCore([volume](CallCore &call) { call.setMicrophoneVolume(volume); });
-}
-
-void CallCoreBridge::onErrorMessageChanged(const QString &error) {
-	toCore([error](CallCore &call) { call.setLastErrorMessage(error); });
-}
-
 void CallCoreBridge::onStatusChanged(vantrope::Call::Status status) {
 	const auto shown = VantropeEnums::callStatusFromSip(status);
 	toCore([shown](CallCore &call) { call.setStatus(shown); });
@@ -182,10 +146,6 @@ void CallCoreBridge::onStatusChanged(vantrope::Call::Status status) {
 void CallCoreBridge::onTransferStateChanged(const Call &, vantrope::Call::State state) {
 	const auto shown = VantropeEnums::callStateFromSip(state);
 	toCore([shown](CallCore &call) { call.setTransferState(shown); });
-}
-
-void CallCoreBridge::onConferenceVideoLayoutChanged(VantropeEnums::ConferenceLayout layout) {
-	toCore([layout](CallCore &call) { call.setConferenceVideoLayout(layout); });
 }
 
 void CallCoreBridge::onAuthenticationTokenVerified(const Call &, bool verified) {

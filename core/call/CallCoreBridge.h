@@ -41,18 +41,8 @@ public:
 	void findRemoteFriend(const QString &address, const QString &username);
 
 	// The model's news, carried as they are.
-	void onMicrophoneMutedChanged(bool muted);
-	void onSpeakerMutedChanged(bool muted);
-	void onRemoteVideoEnabledChanged(bool enabled);
-	void onLocalVideoEnabledChanged(bool enabled);
-	void onCameraEnabledChanged(bool enabled);
-	void onDurationChanged(int duration);
-	void onQualityUpdated(float quality);
-	void onMicrophoneVolumeChanged(float volume);
-	void onErrorMessageChanged(const QString &error);
 	void onStatusChanged(vantrope::Call::Status status);
 	void onTransferStateChanged(const Call &call, vantrope::Call::State state);
-	void onConferenceVideoLayoutChanged(VantropeEnums::ConferenceLayout layout);
 	void onAuthenticationTokenVerified(const Call &call, bool verified);
 	// The model's news that read more of the library first.
 	void onRecordingChanged(const Call &call, bool recording);

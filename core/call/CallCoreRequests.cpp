@@ -90,26 +90,22 @@ void CallCore::connectRequests() {
 void CallCore::connectUpdates() {
 	auto &connection = mCallModelConnection;
 	const auto &bridge = mBridge;
-	connection->connectModelSignal(&CallModel::microphoneMutedChanged,
-	                               onBridge(bridge, &CallCoreBridge::onMicrophoneMutedChanged));
+	connection->connectModelSignal(&CallModel::microphoneMutedChanged, relayTo(bridge, &CallCore::setMicrophoneMuted));
 	connection->connectModelSignal(&CallModel::remoteVideoEnabledChanged,
-	                               onBridge(bridge, &CallCoreBridge::onRemoteVideoEnabledChanged));
-	connection->connectModelSignal(&CallModel::speakerMutedChanged,
-	                               onBridge(bridge, &CallCoreBridge::onSpeakerMutedChanged));
+	                               relayTo(bridge, &CallCore::setRemoteVideoEnabled));
+	connection->connectModelSignal(&CallModel::speakerMutedChanged, relayTo(bridge, &CallCore::setSpeakerMuted));
 	connection->connectModelSignal(&CallModel::recordingChanged, onBridge(bridge, &CallCoreBridge::onRecordingChanged));
 	connection->connectModelSignal(&CallModel::authenticationTokenVerified,
 	                               onBridge(bridge, &CallCoreBridge::onAuthenticationTokenVerified));
 	connection->connectModelSignal(&CallModel::remoteRecording, onBridge(bridge, &CallCoreBridge::onRemoteRecording));
 	connection->connectModelSignal(&CallModel::localVideoEnabledChanged,
-	                               onBridge(bridge, &CallCoreBridge::onLocalVideoEnabledChanged));
-	connection->connectModelSignal(&CallModel::cameraEnabledChanged,
-	                               onBridge(bridge, &CallCoreBridge::onCameraEnabledChanged));
-	connection->connectModelSignal(&CallModel::durationChanged, onBridge(bridge, &CallCoreBridge::onDurationChanged));
-	connection->connectModelSignal(&CallModel::qualityUpdated, onBridge(bridge, &CallCoreBridge::onQualityUpdated));
+	                               relayTo(bridge, &CallCore::setLocalVideoEnabled));
+	connection->connectModelSignal(&CallModel::cameraEnabledChanged, relayTo(bridge, &CallCore::setCameraEnabled));
+	connection->connectModelSignal(&CallModel::durationChanged, relayTo(bridge, &CallCore::setDuration));
+	connection->connectModelSignal(&CallModel::qualityUpdated, relayTo(bridge, &CallCore::setQuality));
 	connection->connectModelSignal(&CallModel::microphoneVolumeChanged,
-	                               onBridge(bridge, &CallCoreBridge::onMicrophoneVolumeChanged));
-	connection->connectModelSignal(&CallModel::errorMessageChanged,
-	                               onBridge(bridge, &CallCoreBridge::onErrorMessageChanged));
+	                               relayTo(bridge, &CallCore::setMicrophoneVolume));
+	connection->connectModelSignal(&CallModel::errorMessageChanged, relayTo(bridge, &CallCore::setLastErrorMessage));
 	connection->connectModelSignal(&CallModel::cameraNotWorking, onBridge(bridge, &CallCoreBridge::onCameraNotWorking));
 	connection->connectModelSignal(&CallModel::stateChanged, onBridge(bridge, &CallCoreBridge::onStateChanged));
 	connection->connectModelSignal(&CallModel::statusChanged, onBridge(bridge, &CallCoreBridge::onStatusChanged));
@@ -120,7 +116,7 @@ void CallCore::connectUpdates() {
 	connection->connectModelSignal(&CallModel::conferenceChanged,
 	                               onBridge(bridge, &CallCoreBridge::onConferenceChanged));
 	connection->connectModelSignal(&CallModel::conferenceVideoLayoutChanged,
-	                               onBridge(bridge, &CallCoreBridge::onConferenceVideoLayoutChanged));
+	                               relayTo(bridge, &CallCore::setConferenceVideoLayout));
 	connection->connectModelSignal(&CallModel::videoDescriptorChanged,
 	                               onBridge(bridge, &CallCoreBridge::onVideoDescriptorChanged));
 	connection->connectModelSignal(&CallModel::statsUpdated, onBridge(bridge, &CallCoreBridge::onStatsUpdated));

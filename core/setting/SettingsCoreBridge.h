@@ -47,12 +47,6 @@ public:
 	void reloadConfigSwitches();
 
 	// The model's news.
-	// Hands `value` over to `apply`, which runs with the settings in the GUI thread.
-	template <class T, class Apply> void relay(T value, Apply apply) const {
-		static_assert(std::is_empty_v<Apply> || std::is_member_function_pointer_v<Apply>,
-		              "an update captures nothing: it is handed the settings");
-		toCore([value = std::move(value), apply](SettingsCore &settings) { std::invoke(apply, settings, value); });
-	}
 	void onCaptureDeviceFailed(const QString &error);
 	void onPlaybackDeviceFailed(const QString &error);
 	void onDisableMeetingsFeatureChanged();

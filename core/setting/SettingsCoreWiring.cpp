@@ -27,9 +27,7 @@ int layoutId(const QVariantMap &layout) {
 } // namespace
 
 template <class T, class Apply> void SettingsCore::relay(void (SettingsModel::*signal)(T), Apply apply) {
-	mSettingsConnection->connectModelSignal(signal, [bridge = std::weak_ptr(mBridge), apply](T value) {
-		if (const auto held = bridge.lock()) held->relay(std::move(value), apply);
-	});
+	mSettingsConnection->connectModelSignal(signal, relayTo(mBridge, apply));
 }
 
 template <class Job> void SettingsCore::postRequest(Request request, Job job) {
