@@ -2,6 +2,7 @@
 // resume on both sides, transfers across three cores, DTMF, mute, recording,
 // ZRTP tokens, headset buttons, refused input and objects that go mid-request.
 #include "../account/AccountTests.h"
+#include "../common/HeadsetPipe.h"
 #include "CallFixture.h"
 
 #include "base/thread/ThreadSanitizer.h"
@@ -9,10 +10,12 @@
 #include "vantrope/AudioDevice.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/testing/HeadsetButtons.h"
+#include "vantrope/testing/HeadsetDevices.h"
 #include "vantrope/video/ScreenCaptureRelay.h"
 #include "vantrope/video/SharedScreenCapture.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <mutex>
 
@@ -37,6 +40,7 @@ private slots:
 	void unreadableTransferTargetsAreDropped();
 	void zrtpTokensVerdictAndMismatch();
 	void headsetButtonsActOnTheRightCall();
+	void headsetKeysReachTheCalls();
 	void releasedObjectWithRequestsInFlight();
 	void requestsOnAnEndedCallDoNothing();
 
@@ -445,6 +449,52 @@ void TestCallRequests::headsetButtonsActOnTheRightCall() {
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(ringing->getMicrophoneMuted(), 5000);
 	QCOMPARE(ringing->getState(), State::StreamsRunning);
+}
+
+// The telephony keys of a headset, read by the core from its event device (a pipe here), reach
+// the calls as a user expects: pick up answers the ringing call without video, the microphone key
+// mutes the running call, hang up ends it, and alone ringing, a call is declined by it.
+void TestCallRequests::headsetKeysReachTheCalls() {
+	headsetpipe::HeadsetPipe headset;
+	QVERIFY(headset.valid());
+	const int fd = headset.take();
+	QVERIFY(fromSipThread([fd]() {
+		core()->startHidDevicesDetection();
+		return vantrope::testing::watchHeadsetDevice(core(), fd, "headset");
+	}));
+	const auto stop = qScopeGuard([]() { inSipThread([]() { core()->stopHidDevicesDetection(); }); });
+	auto running = runningWith(mAnn);
+	QVERIFY(running);
+	auto ringing = incomingFrom(mBob);
+	QVERIFY(ringing);
+	QVERIFY(headset.press(KEY_PICKUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(ringing->getState(), State::StreamsRunning, 5000);
+	QVERIFY(!ringing->getLocalVideoEnabled());
+	// Both run: the microphone key and hang up act on the core's current call, the other goes on.
+	const auto current = fromSipThread([]() { return core()->getCurrentCall(); });
+	const bool runningIsCurrent = fromSipThread([&]() { return running->getModel()->getMonitor() == current; });
+	auto shownCurrent = runningIsCurrent ? running : ringing;
+	auto other = runningIsCurrent ? ringing : running;
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(shownCurrent->getMicrophoneMuted(), 5000);
+	QVERIFY(!other->getMicrophoneMuted());
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
+	QCOMPARE(callAt(*mList, 0), other);
+	// Pressed again, the microphone key mutes the call left, then lets it speak again.
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(other->getMicrophoneMuted(), 5000);
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(!other->getMicrophoneMuted(), 5000);
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+
+	auto declined = incomingFrom(mAnn);
+	QVERIFY(declined);
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(lastCallOf(mAnn)->getState(), vantrope::Call::State::Released, 5000);
+	QCOMPARE(lastCallOf(mAnn)->getReason(), vantrope::Reason::Declined);
 }
 
 void TestCallRequests::releasedObjectWithRequestsInFlight() {
