@@ -34,6 +34,8 @@ private slots:
 	void microphoneAndSpeakerFollowTheModel();
 	void dtmfSendsOneKeyOfThePad();
 	void recordingStartsStopsAndTellsWhereTheFileIs();
+	void recordingIntoAFolderThatCannotBeWrittenFails_data();
+	void recordingIntoAFolderThatCannotBeWrittenFails();
 	void screenCaptureFailureIsShownAsAnError();
 	void blindTransferHandsThePeerOver();
 	void attendedTransferJoinsTheTwoPeers();
@@ -234,6 +236,40 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 	QVERIFY(mWindow.popups[0].success);
 	// Written by the media thread: it comes once the recording has closed.
 	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 5000);
+}
+
+void TestCallRequests::recordingIntoAFolderThatCannotBeWrittenFails_data() {
+	QTest::addColumn<QString>("folder");
+	QTest::addColumn<bool>("removedDuringTheCall");
+	// sysfs takes no new file, whoever asks: rights would not bind root, which the tests may run as.
+	QTest::newRow("a folder that takes no files") << "/sys" << false;
+	QTest::newRow("the folder removed during the call") << mDir.filePath("gone") << true;
+}
+
+// The file cannot be opened: the call does not record and the user reads that the recording
+// did not start, as for any start that fails; no notice tells of a file saved.
+void TestCallRequests::recordingIntoAFolderThatCannotBeWrittenFails() {
+	QFETCH(QString, folder);
+	QFETCH(bool, removedDuringTheCall);
+	auto setFolder = [](const QString &path) {
+		inSipThread([path]() { core()->getConfig()->setString("ui", "saved_calls_folder", path.toStdString()); });
+	};
+	setFolder(folder);
+	const auto restore = qScopeGuard([&]() { setFolder(QString()); });
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	const QString file =
+	    QString::fromStdString(fromSipThread([]() { return core()->getCurrentCall()->getParams()->getRecordFile(); }));
+	QVERIFY2(file.startsWith(folder), qPrintable(file));
+	if (removedDuringTheCall) QVERIFY(QDir(folder).removeRecursively());
+	emit call->lStartRecording();
+	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
+	QCOMPARE(mWindow.popups[0].title, QString("Error"));
+	QCOMPARE(mWindow.popups[0].description, QString("The recording could not be started"));
+	QVERIFY(!mWindow.popups[0].success);
+	QVERIFY(!call->getRecording());
+	QVERIFY(!fromSipThread([]() { return core()->getCurrentCall()->getParams()->isRecording(); }));
+	QVERIFY(!QFileInfo::exists(file));
 }
 
 // The screen the call shares cannot be read (an area: not supported, nor is any X11 screen here):
