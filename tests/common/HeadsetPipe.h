@@ -6,8 +6,8 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/input.h>
-#include <unistd.h>
 #include <tuple>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -46,7 +46,9 @@ public:
 	int readEnd() const { return mRead; }
 	// The read end, for a reader to own.
 	int take() { return std::exchange(mRead, -1); }
-	bool send(const std::vector<input_event> &events) const { return write(events.data(), events.size() * sizeof(input_event)); }
+	bool send(const std::vector<input_event> &events) const {
+		return write(events.data(), events.size() * sizeof(input_event));
+	}
 	bool write(const void *data, size_t size) const {
 		return ::write(mWrite, data, size) == static_cast<ssize_t>(size);
 	}

@@ -21,8 +21,10 @@ private slots:
 		QVERIFY(mServer.pactl({"set-default-source", "testmic"}));
 		QVERIFY(mServer.pactl({"set-default-sink", "testspeaker"}));
 		QVERIFY(startSettings());
-		const QVariantMap microphone = deviceNamed(withModel([](SettingsModel &m) { return m.getCaptureDevices(); }), "TestMic");
-		const QVariantMap speaker = deviceNamed(withModel([](SettingsModel &m) { return m.getPlaybackDevices(); }), "TestSpeaker");
+		const QVariantMap microphone =
+		    deviceNamed(withModel([](SettingsModel &m) { return m.getCaptureDevices(); }), "TestMic");
+		const QVariantMap speaker =
+		    deviceNamed(withModel([](SettingsModel &m) { return m.getPlaybackDevices(); }), "TestSpeaker");
 		QVERIFY(!microphone.isEmpty() && !speaker.isEmpty());
 		inModel([&](SettingsModel &m) {
 			m.setCaptureDevice(microphone);
@@ -37,10 +39,11 @@ private slots:
 		// The test's card is opening (its stream is made, and never gets ready): its end must not wait for it.
 		QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("source-outputs"), 1, 5000);
 		std::atomic<bool> closed = false;
-		QMetaObject::invokeMethod(App::getSipThread()->getContextObject(), [&closed]() {
-			SettingsModel::getInstance()->closeCallSettings();
-			closed = true;
-		});
+		QObject *sipThread = App::getSipThread()->getContextObject();
+		QMetaObject::invokeMethod(sipThread, ThreadSanitizer::handOver(sipThread, [&closed]() {
+			                          SettingsModel::getInstance()->closeCallSettings();
+			                          closed = true;
+		                          }));
 		QTRY_VERIFY_WITH_TIMEOUT(closed.load(), 5000);
 		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphRunning(); }), false);
 		QCOMPARE(withModel([](SettingsModel &m) { return m.getCaptureGraphsWaitingForTheirCard(); }), 1);

@@ -34,15 +34,21 @@ QString keyBitmap(std::initializer_list<int> keys) {
 // The headset requests a call's listeners heard, in order.
 struct HeadsetHeard : CallListener {
 	std::vector<std::pair<std::string, Call *>> heard;
-	void onHeadsetAnswerCallRequested(const std::shared_ptr<Call> &call) override { heard.emplace_back("answer", call.get()); }
-	void onHeadsetEndCallRequested(const std::shared_ptr<Call> &call) override { heard.emplace_back("end", call.get()); }
+	void onHeadsetAnswerCallRequested(const std::shared_ptr<Call> &call) override {
+		heard.emplace_back("answer", call.get());
+	}
+	void onHeadsetEndCallRequested(const std::shared_ptr<Call> &call) override {
+		heard.emplace_back("end", call.get());
+	}
 	void onHeadsetRejectCallRequested(const std::shared_ptr<Call> &call) override {
 		heard.emplace_back("reject", call.get());
 	}
 	void onHeadsetMicrophoneMuteToggled(const std::shared_ptr<Call> &call, bool mute) override {
 		heard.emplace_back(mute ? "mute" : "unmute", call.get());
 	}
-	void onHeadsetHoldCallRequested(const std::shared_ptr<Call> &call) override { heard.emplace_back("hold", call.get()); }
+	void onHeadsetHoldCallRequested(const std::shared_ptr<Call> &call) override {
+		heard.emplace_back("hold", call.get());
+	}
 	void onHeadsetResumeCallRequested(const std::shared_ptr<Call> &call) override {
 		heard.emplace_back("resume", call.get());
 	}
@@ -68,14 +74,15 @@ private:
 void TestHeadset::devicesWithTelephonyKeysAreRead_data() {
 	QTest::addColumn<QString>("capabilities");
 	QTest::addColumn<bool>("read");
-	QTest::newRow("headset: mute, phone and volume") << keyBitmap({KEY_MUTE, KEY_VOLUMEDOWN, KEY_VOLUMEUP, KEY_PHONE, KEY_MICMUTE}) << true;
+	QTest::newRow("headset: mute, phone and volume")
+	    << keyBitmap({KEY_MUTE, KEY_VOLUMEDOWN, KEY_VOLUMEUP, KEY_PHONE, KEY_MICMUTE}) << true;
 	QTest::newRow("headset: pick up and hang up") << keyBitmap({KEY_PICKUP_PHONE, KEY_HANGUP_PHONE}) << true;
 	QTest::newRow("headset: microphone mute only") << keyBitmap({KEY_MICMUTE}) << true;
 	QTest::newRow("speaker: volume only") << keyBitmap({KEY_MUTE, KEY_VOLUMEDOWN, KEY_VOLUMEUP}) << false;
 	QTest::newRow("mouse") << keyBitmap({BTN_LEFT, BTN_RIGHT, BTN_MIDDLE}) << false;
 	// Typing is not ours to read, whatever else the keyboard offers.
-	QTest::newRow("keyboard with a microphone key") << keyBitmap({KEY_ESC, KEY_Q, KEY_A, KEY_Z, KEY_SPACE, KEY_MICMUTE})
-	                                                 << false;
+	QTest::newRow("keyboard with a microphone key")
+	    << keyBitmap({KEY_ESC, KEY_Q, KEY_A, KEY_Z, KEY_SPACE, KEY_MICMUTE}) << false;
 	QTest::newRow("a laptop's keyboard") << "1000000000007 ff9f207ac14057ff febeffdfffefffff fffffffffffffffe" << false;
 	QTest::newRow("trailing newline") << keyBitmap({KEY_PHONE}) + "\n" << true;
 	QTest::newRow("no keys") << "0" << false;
@@ -189,9 +196,8 @@ void TestHeadset::keysActOnTheCallsOfACore() {
 	QTRY_COMPARE_WITH_TIMEOUT(heard->heard.size(), size_t(2), 5000);
 	ringing->setMicrophoneMuted(true);
 	QVERIFY(press(KEY_MICMUTE));
-	QTRY_COMPARE_WITH_TIMEOUT(heard->heard,
-	                          (Heard{{"answer", ringing.get()}, {"mute", ringing.get()}, {"unmute", ringing.get()}}),
-	                          5000);
+	QTRY_COMPARE_WITH_TIMEOUT(
+	    heard->heard, (Heard{{"answer", ringing.get()}, {"mute", ringing.get()}, {"unmute", ringing.get()}}), 5000);
 
 	// Carol rings during it: the phone key answers her, hang up ends the running call.
 	heard->heard.clear();

@@ -69,8 +69,7 @@ void HeadsetService::onPressed(int code) {
 		break;
 	case HeadsetKeys::Request::ToggleMute: {
 		const bool mute = !active->getMicrophoneMuted();
-		CallAccess::notifyListeners(*active,
-		                            [&](CallListener &l) { l.onHeadsetMicrophoneMuteToggled(active, mute); });
+		CallAccess::notifyListeners(*active, [&](CallListener &l) { l.onHeadsetMicrophoneMuteToggled(active, mute); });
 		break;
 	}
 	}
