@@ -40,7 +40,7 @@ void HeadsetReader::read() {
 	char buffer[64 * sizeof(input_event)];
 	for (;;) {
 		size_t held = mPartial.size();
-		memcpy(buffer, mPartial.data(), held);
+		if (held > 0) memcpy(buffer, mPartial.data(), held);
 		const ssize_t size = ::read(mFd, buffer + held, sizeof buffer - held);
 		if (size < 0 && errno == EINTR) continue;
 		if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
