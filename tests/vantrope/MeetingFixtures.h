@@ -134,7 +134,7 @@ struct Scheduling {
 };
 
 inline std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
-                                        const std::list<std::shared_ptr<const Address>> &invitees) {
+                                               const std::list<std::shared_ptr<const Address>> &invitees) {
 	auto info = std::make_shared<ConferenceInfo>();
 	info->setSubject(subject);
 	info->setDateTime(start);
@@ -150,6 +150,18 @@ inline QStringList participantsOf(const std::shared_ptr<Conference> &conference)
 		shown << QString("%1(%2)")
 		             .arg(QString::fromStdString(participant->getAddress()->getUsername()))
 		             .arg(participant->getDevices().size());
+	shown.sort();
+	return shown;
+}
+
+// Everyone a conference shows, itself included, by user name, an admin marked with a star.
+inline QStringList rolesIn(const std::shared_ptr<Conference> &conference) {
+	QStringList shown;
+	if (!conference) return shown;
+	auto people = conference->getParticipantList();
+	people.push_back(conference->getMe());
+	for (const auto &participant : people)
+		shown << QString::fromStdString(participant->getAddress()->getUsername()) + (participant->isAdmin() ? "*" : "");
 	shown.sort();
 	return shown;
 }

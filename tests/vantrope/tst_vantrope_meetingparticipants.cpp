@@ -21,18 +21,6 @@ public:
 	void onOperationFailed(const Conf &) override { ++count; }
 };
 
-// Everyone a conference shows, itself included, by user name, an admin marked with a star.
-QStringList rolesIn(const std::shared_ptr<Conference> &conference) {
-	QStringList shown;
-	if (!conference) return shown;
-	auto people = conference->getParticipantList();
-	people.push_back(conference->getMe());
-	for (const auto &participant : people)
-		shown << QString::fromStdString(participant->getAddress()->getUsername()) + (participant->isAdmin() ? "*" : "");
-	shown.sort();
-	return shown;
-}
-
 std::shared_ptr<Participant> named(const std::shared_ptr<Conference> &conference, const std::string &user) {
 	for (const auto &participant : conference->getParticipantList())
 		if (participant->getAddress()->getUsername() == user) return participant;

@@ -16,8 +16,7 @@ namespace vantrope {
 int Conference::askFocus(const std::shared_ptr<const Address> &who, const std::string &param) {
 	const auto core = mCore.lock();
 	// Only once the focus answered is there a dialog with it to ask in.
-	if (!core || !mRemote || !mAddress || !mFocusCall || mState != State::Created || !who || !who->isValid())
-		return -1;
+	if (!core || !mRemote || !mAddress || !mFocusCall || mState != State::Created || !who || !who->isValid()) return -1;
 	auto target = who->clone();
 	target->setDisplayName("");
 	target->removeHeaders();

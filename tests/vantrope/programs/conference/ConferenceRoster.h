@@ -51,9 +51,8 @@ public:
 	bool isAdmin(const std::string &conference, const std::string &uri) const {
 		std::lock_guard<std::mutex> lock(mMutex);
 		const auto found = mAdmins.find(conference);
-		return found != mAdmins.end() &&
-		       std::any_of(found->second.begin(), found->second.end(),
-		                   [&](const std::string &one) { return same(one, uri); });
+		return found != mAdmins.end() && std::any_of(found->second.begin(), found->second.end(),
+		                                             [&](const std::string &one) { return same(one, uri); });
 	}
 
 	// The same user: name, domain and port, whatever parameters either carries.

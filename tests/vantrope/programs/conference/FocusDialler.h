@@ -28,8 +28,10 @@ public:
 		auto target = address->clone();
 		target->setDisplayName("");
 		// Asked before the call is placed: the network thread takes the two in that order.
-		core->runInNetwork([target = target->asString(), focus = "sip:" + conference + "@" + mHost](
-		                       vantrope::internal::SipServices &services) { services.calls().callAsFocus(target, focus); });
+		core->runInNetwork([target = target->asString(),
+		                    focus = "sip:" + conference + "@" + mHost](vantrope::internal::SipServices &services) {
+			services.calls().callAsFocus(target, focus);
+		});
 		auto params = core->createCallParams(nullptr);
 		params->enableVideo(video);
 		const auto placed = core->inviteAddressWithParams(address, params);

@@ -40,7 +40,8 @@ bool ParticipantRequests::take(int callId, const struct sip_msg *refer) {
 	Request request;
 	request.conference = seat->conference;
 	bool admin = false;
-	if (!referTo || sip_msg_hdr_count(refer, SIP_HDR_REFER_TO) != 1 || !readReferTo(text(referTo->val), request, admin)) {
+	if (!referTo || sip_msg_hdr_count(refer, SIP_HDR_REFER_TO) != 1 ||
+	    !readReferTo(text(referTo->val), request, admin)) {
 		(void)sip_treply(nullptr, sip, refer, 400, "Bad Refer-To");
 		return true;
 	}
