@@ -82,6 +82,8 @@ void TestMeetingParticipants::organiserManagesAMeeting() {
 	QTRY_COMPARE_WITH_TIMEOUT(refused->count, 4, 10000);
 	bobConference->removeListener(refused);
 	QCOMPARE(aliceCall->getState(), Call::State::StreamsRunning);
+	for (const auto &conference : {aliceConference, bobConference})
+		QCOMPARE(rolesIn(conference), two);
 
 	// Alice calls Carol in: it rings Carol (the first call she gets, so Bob's never went out), from
 	// the meeting itself; she joins, and the three see each other.

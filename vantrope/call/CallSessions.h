@@ -47,8 +47,14 @@ public:
 	// Such a core takes its participants' REFERs there (null: none; they are transfers again).
 	void serveFocusRequests(std::shared_ptr<FocusRequestHost> host) { mFocusRequests = std::move(host); }
 	// And calls a participant in as the focus of `conference`: the next call placed to `target` (the
-	// Request-URI) names that address as its Contact, marked "isfocus".
-	void callAsFocus(const std::string &target, const std::string &conference) { mFocusCalls[target] = conference; }
+	// Request-URI) names that address as its Contact, marked "isfocus". An empty `conference` takes
+	// back what was asked for `target`.
+	void callAsFocus(const std::string &target, const std::string &conference) {
+		if (conference.empty())
+			mFocusCalls.erase(target);
+		else
+			mFocusCalls[target] = conference;
+	}
 	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
 	void setFocus(FocusSignalling *focus) { mFocus = focus; }
 	struct sipsess_sock *socket() const {

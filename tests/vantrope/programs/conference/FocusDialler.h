@@ -28,14 +28,20 @@ public:
 		auto target = address->clone();
 		target->setDisplayName("");
 		// Asked before the call is placed: the network thread takes the two in that order.
-		core->runInNetwork([target = target->asString(),
-		                    focus = "sip:" + conference + "@" + mHost](vantrope::internal::SipServices &services) {
-			services.calls().callAsFocus(target, focus);
-		});
+		const auto speakFor = [&](const std::string &focus) {
+			core->runInNetwork([target = target->asString(), focus](vantrope::internal::SipServices &services) {
+				services.calls().callAsFocus(target, focus);
+			});
+		};
+		speakFor("sip:" + conference + "@" + mHost);
 		auto params = core->createCallParams(nullptr);
 		params->enableVideo(video);
 		const auto placed = core->inviteAddressWithParams(address, params);
-		if (placed) mRoster.seat(vantrope::internal::CallAccess::id(*placed), conference, address->asStringUriOnly());
+		if (!placed) {
+			speakFor("");
+			return nullptr;
+		}
+		mRoster.seat(vantrope::internal::CallAccess::id(*placed), conference, address->asStringUriOnly());
 		return placed;
 	}
 
