@@ -72,7 +72,7 @@ void CallSession::notePeer(const struct sip_msg *msg) {
 
 CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
     mStack(stack), mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events),
-    mClosed(std::move(closed)), mUpdate(stack) {
+    mClosed(std::move(closed)), mUpdate(stack), mFocusRequests(stack) {
 	watchEncryption();
 	// DTMF in RTP, whichever description the stream runs on.
 	mMedia.audio().setDtmfReceiver([this](char digit) { mEvents.dtmfReceived(mId, digit); });
@@ -700,6 +700,14 @@ bool CallSession::isReplacedBy(const Replaces &replaces) const {
 
 bool CallSession::matches(const struct sip_msg *request) const {
 	return mSession && sip_dialog_cmp(sipsess_dialog(mSession.get()), request);
+}
+
+void CallSession::referToFocus(const std::string &referTo, std::function<void(int status)> done) {
+	if (!mEstablished || !mSession) {
+		done(-1);
+		return;
+	}
+	mFocusRequests.refer(sipsess_dialog(mSession.get()), mRoute, referTo, std::move(done));
 }
 
 bool CallSession::refuseCrossingInvite(const struct sip_msg *invite) {

@@ -14,6 +14,7 @@
 #include "vantrope/call/ReferTo.h"
 #include "vantrope/call/SessionUpdate.h"
 #include "vantrope/call/VoiceDevices.h"
+#include "vantrope/conference/FocusRequests.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SharedCredentials.h"
@@ -116,6 +117,8 @@ public:
 	bool refuseCrossingInvite(const struct sip_msg *invite);
 	// A NOTIFY of the peer about our REFER; answered here.
 	void receiveNotify(const struct sip_msg *notify);
+	// A server's conference: asks its focus, the peer, for a change of who takes part (FocusRequests).
+	void referToFocus(const std::string &referTo, std::function<void(int status)> done);
 
 private:
 	std::string withRecipients(ReHandle<struct mbuf> &offer);
@@ -207,6 +210,7 @@ private:
 	SessionUpdate mUpdate;
 	std::unique_ptr<OutgoingTransfer> mOutgoingTransfer;
 	std::unique_ptr<IncomingTransfer> mIncomingTransfer;
+	FocusRequests mFocusRequests;
 
 	ReHandle<struct sipsess> mSession;
 };

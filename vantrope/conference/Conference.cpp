@@ -272,8 +272,13 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
                                    const std::shared_ptr<const CallParams> &params) {
 	const auto core = mCore.lock();
 	if (!core || mState != State::Created || addresses.empty()) return -1;
-	if (mFactory) return inviteThroughFactory(addresses, params);
-	if (mRemote) return -1;
+	if (mFactory && !mFocusCall) return inviteThroughFactory(addresses, params);
+	if (mRemote) {
+		int asked = 0;
+		for (const auto &address : addresses)
+			if (askFocus(address, "") != 0) asked = -1;
+		return asked;
+	}
 	int result = 0;
 	for (const auto &address : addresses) {
 		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
@@ -300,7 +305,11 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 }
 
 int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
-	if (mRemote) return -1;
+	if (mRemote) {
+		const bool listed = std::any_of(mMembers.begin(), mMembers.end(),
+		                                [&](const Member &member) { return member.participant == participant; });
+		return listed ? askFocus(participant->getAddress(), "method=BYE") : -1;
+	}
 	const auto found = std::find_if(mMembers.begin(), mMembers.end(),
 	                                [&](const Member &member) { return member.participant == participant; });
 	if (found == mMembers.end()) return -1;
@@ -328,6 +337,11 @@ void Conference::setParticipantAdminStatus(const std::shared_ptr<Participant> &p
 		                  return member.participant == participant;
 	                  });
 	if (!ours) return;
+	// The server's state tells the change once its focus made it.
+	if (mRemote) {
+		askFocus(participant->getAddress(), admin ? "admin=1" : "admin=0");
+		return;
+	}
 	ParticipantAccess::setAdmin(*participant, admin);
 	tell([participant](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify(
@@ -737,8 +751,11 @@ void Conference::applyState(const internal::wire::ConferenceState &state) {
 		const auto address = Address::create(user.entity);
 		if (!address) continue;
 		named.push_back(address);
-		// We are in through our own call; the server names us among the others.
-		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) continue;
+		// We are in through our own call; the server names us among the others, with our rights.
+		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) {
+			if (user.state != internal::wire::ConferenceUser::State::Deleted) applyOwnRole(user.admin);
+			continue;
+		}
 		applyUser(user);
 	}
 	if (state.full) dropUnnamed(named);

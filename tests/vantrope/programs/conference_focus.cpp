@@ -11,10 +11,12 @@
 // port, where a core of our library takes its calls and mixes them (MeetingHost), answering as
 // the meeting's focus (its Contact is the meeting's address with "isfocus"); a SUBSCRIBE to the
 // "conference" event of the meeting's address there (MeetingStates), or of the meeting's user at
-// the focus, gets who is in it, until it is cancelled.
+// the focus, gets who is in it, with their roles, until it is cancelled. Its organizer is its admin.
 // An INVITE to "factory" whose multipart body offers media as well creates an ad-hoc conference on
 // the second port (AdhocRelay, AdhocHost): the creator is answered there as its focus, the others
-// are called, and its state is served at its address as a meeting's is.
+// are called, and its state is served at its address as a meeting's is; its creator is its admin.
+// Inside their calls, an admin of either kind REFERs whom to call in, whose call to end or whose
+// admin right to change (ParticipantRequests); the host calls the ones named in as the focus.
 // Usage: vantrope_conference_focus <port> <meeting port> [<proxy> <user>]; with a proxy, the calls
 // the server places go through it as that user, whose password VANTROPE_FOCUS_PASSWORD holds.
 // Prints "ready" once both listen, and ends when its standard input closes or on SIGTERM.
@@ -40,9 +42,13 @@
 #include "conference/AdhocHost.h"
 #include "conference/AdhocRegistry.h"
 #include "conference/AdhocRelay.h"
+#include "conference/ConferenceRoster.h"
+#include "conference/FocusDialler.h"
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
 #include "conference/MeetingStates.h"
+#include "conference/ParticipantControl.h"
+#include "conference/ParticipantRequests.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -128,9 +134,9 @@ struct Session {
 
 class Focus {
 public:
-	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc) :
+	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc, ConferenceRoster &roster) :
 	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
-	    mPort(port), mRegistry(registry), mAdhoc(mHost, mMeetingHost, adhoc) {}
+	    mPort(port), mRegistry(registry), mRoster(roster), mAdhoc(mHost, mMeetingHost, adhoc) {}
 
 	bool start() {
 		SipStack::Settings settings;
@@ -234,6 +240,7 @@ private:
 			user = "meeting-" + std::to_string(mNextMeeting++);
 			mMeetings[user].organizer = sender;
 			mMeetings[user].subject = info->getSubject();
+			mRoster.setAdmin(user, sender, true);
 		}
 		const std::string uri = meetingUri(user);
 		// Known to the host before the organizer hears of it; once cancelled, its calls end and
@@ -544,6 +551,7 @@ private:
 	std::string mMeetingHost;
 	int mPort;
 	MeetingRegistry &mRegistry;
+	ConferenceRoster &mRoster;
 	AdhocRelay mAdhoc;
 	SipStack mStack;
 	ReHandle<struct sip_lsnr> mListener;
@@ -605,7 +613,8 @@ int main(int argc, char **argv) {
 	QTemporaryDir folder;
 	MeetingRegistry registry;
 	AdhocRegistry adhoc;
-	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc);
+	ConferenceRoster roster;
+	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc, roster);
 	// The focus runs in a libre loop of its own; the host where its core is iterated, here.
 	vantrope::internal::NetworkThread focusThread;
 	if (!folder.isValid() || !focusThread.start([&] { return focus.start(); })) {
@@ -628,25 +637,35 @@ int main(int argc, char **argv) {
 	    },
 	    "127.0.0.1:" + std::string(argv[2]));
 	const std::weak_ptr<MeetingStates> served = states;
-	core->runInNetwork([states = std::move(states)](vantrope::internal::SipServices &services) mutable {
-		states->attach(services.stack());
-		services.calls().answerAsFocus(true);
-		services.subscriptions().serve(std::move(states));
-	});
+	const auto present = [&](const std::string &user, const std::vector<MeetingHost::Present> &now) {
+		core->runInNetwork([served, user, now](vantrope::internal::SipServices &) {
+			if (const auto states = served.lock()) states->setPresent(user, now);
+		});
+	};
+	FocusDialler dialler("127.0.0.1:" + std::string(argv[2]), roster);
+	auto adhocHost = std::make_shared<AdhocHost>(adhoc, roster, dialler, present);
 	auto host = std::make_shared<MeetingHost>(
-	    registry,
-	    [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
-		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
-		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
-			    if (const auto states = served.lock()) states->setPresent(user, present);
-		    });
+	    registry, roster, dialler,
+	    [&](const std::string &user, const std::vector<MeetingHost::Present> &now) {
+		    focusThread.post([&focus, user, now] { focus.setPresent(user, now); });
+		    present(user, now);
 	    },
-	    &AdhocHost::owns);
-	auto adhocHost = std::make_shared<AdhocHost>(
-	    adhoc, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
-		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
-			    if (const auto states = served.lock()) states->setPresent(user, present);
-		    });
+	    [adhocHost](const vantrope::Call &call) { return adhocHost->owns(call); });
+	// What an admin asks in its call is judged in the host's network thread and done here.
+	ParticipantControl control(roster, *host, *adhocHost);
+	const std::weak_ptr<vantrope::Core> hosting = core;
+	core->runInNetwork(
+	    [states = std::move(states), &roster, &control, hosting](vantrope::internal::SipServices &services) mutable {
+		    states->attach(services.stack());
+		    services.calls().answerAsFocus(true);
+		    services.calls().serveFocusRequests(std::make_shared<ParticipantRequests>(
+		        services.stack(), roster, [&control, hosting](const ParticipantRequests::Request &request) {
+			        if (const auto core = hosting.lock())
+				        core->post([&control, hosting, request] {
+					        if (const auto core = hosting.lock()) control.act(core, request);
+				        });
+		        }));
+		    services.subscriptions().serve(std::move(states));
 	    });
 	core->addListener(host);
 	core->addListener(adhocHost);

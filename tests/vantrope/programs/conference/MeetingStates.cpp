@@ -25,6 +25,7 @@ wire::ConferenceUser MeetingStates::userOf(const MeetingHost::Present &present) 
 	wire::ConferenceUser user;
 	user.entity = present.uri;
 	user.displayName = present.displayName;
+	user.admin = present.admin;
 	wire::ConferenceEndpoint endpoint;
 	endpoint.entity = present.endpoint.empty() ? present.uri : present.endpoint;
 	endpoint.displayName = present.displayName;
