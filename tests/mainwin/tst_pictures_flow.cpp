@@ -49,14 +49,14 @@ class TestPicturesFlow : public QObject {
 	// The file in the avatars folder that a picture address names.
 	static QString fileOf(const QString &uri) {
 		const QString prefix = "image://avatar/";
-		return uri.startsWith(prefix) ? QDir(AppPaths::getAvatarsDirPath()).filePath(uri.mid(prefix.size())) : QString();
+		return uri.startsWith(prefix) ? QDir(AppPaths::getAvatarsDirPath()).filePath(uri.mid(prefix.size()))
+		                              : QString();
 	}
 	// An avatar that draws its picture: the image it rounds has loaded one.
 	static bool drawsPicture(QQuickItem *avatar) {
 		auto *effect = visualChild(avatar, "roundEffect");
 		auto *image = effect ? qobject_cast<QQuickItem *>(effect->property("src").value<QObject *>()) : nullptr;
-		return image && image->property("status").toInt() == 1 &&
-		       image->property("source").toUrl().scheme() == "image";
+		return image && image->property("status").toInt() == 1 && image->property("source").toUrl().scheme() == "image";
 	}
 	QQuickItem *list(const char *section) {
 		auto *page = find("contactPage");
@@ -184,9 +184,8 @@ private slots:
 		QTRY_VERIFY_WITH_TIMEOUT(!accountPicture().isEmpty(), 5000);
 		mReplacedAccountFile = fileOf(accountPicture());
 		QVERIFY(QFileInfo::exists(mReplacedAccountFile));
-		QTRY_VERIFY_WITH_TIMEOUT(visualChild(page, "editPictureButton") &&
-		                             visualChild(page, "editPictureButton")->isVisible(),
-		                         5000);
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    visualChild(page, "editPictureButton") && visualChild(page, "editPictureButton")->isVisible(), 5000);
 		choose(dialog, picture("alice-2.png", Qt::darkGreen));
 		QTRY_VERIFY_WITH_TIMEOUT(fileOf(accountPicture()) != mReplacedAccountFile, 5000);
 		mAccountFile = fileOf(accountPicture());
