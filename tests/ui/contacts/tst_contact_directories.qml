@@ -188,6 +188,13 @@ TestCase {
 		verify(findChild(row, "callButton").visible)
 		// Without a menu the row makes no menu button.
 		compare(findChild(row, "friendPopup"), null)
+		// The row is not selected by the pointer, nor marked under it; its buttons still work.
+		mouseMove(row, 60, row.height / 2)
+		mouseClick(row, 60, row.height / 2)
+		compare(list.highlightedContact, null)
+		verify(!row.isSelected && !row.isLastHovered)
+		for (const button of ["callButton", "videoCallButton", "chatButton"])
+			verify(findChild(row, button).enabled, button)
 		// Enter calls the first contact shown.
 		verify(list.getFirstContact() !== null)
 		key(Qt.Key_A, Qt.ControlModifier)

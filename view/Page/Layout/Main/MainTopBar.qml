@@ -43,8 +43,12 @@ RowLayout {
 		showInitials: false
 		showContactMenu: false
 		showActions: true
+		// A suggestion is called from its buttons: the row itself is not selected.
+		selectionEnabled: false
+		itemsRightMargin: Utils.getSizeWithScreenRatio(5)
 		sectionsPixelSize: Typography.p2.pixelSize
 		sectionsWeight: Typography.p2.weight
+		sectionsSpacing: Utils.getSizeWithScreenRatio(5)
 		activeFocusOnTab: true
 		Accessible.name: qsTr("searchbar_suggestions_accessible_name")
 	}
