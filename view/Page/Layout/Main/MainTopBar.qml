@@ -91,7 +91,15 @@ RowLayout {
 		onOpenNumericPadRequested: topRow.layout.goToNewCall()
 		// The suggestions are made at the first key typed, then kept: the list is there when the
 		// text it searches for follows, once typing pauses.
-		onInputTextChanged: if (!listPopup.list) listPopup.list = suggestionListComponent.createObject(magicSearchBar)
+		onInputTextChanged: {
+			if (listPopup.list)
+				return
+			// Owned by the bar; placed by the popup, which takes in only a content item that has no
+			// visual parent yet.
+			const made = suggestionListComponent.createObject(magicSearchBar)
+			made.parent = null
+			listPopup.list = made
+		}
 		// Enter came before the suggestions of the text typed: it calls once they are there, and
 		// not a suggestion of what was typed before.
 		property bool callPending: false
