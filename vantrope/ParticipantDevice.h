@@ -81,6 +81,8 @@ private:
 	// A server's conference: the source its pictures are marked with, and whether ours are its now.
 	uint32_t mVideoSource = 0;
 	bool mVideoShown = true;
+	// A server's conference that sends each participant's video as a stream of its own: its label.
+	std::string mVideoLabel;
 	// Where the conference draws the device's video; the network thread holds it too.
 	std::shared_ptr<internal::VideoTarget> mVideo;
 	internal::ListenerList<ParticipantDeviceListener> mListeners;

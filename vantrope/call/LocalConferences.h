@@ -12,6 +12,7 @@
 namespace vantrope::media {
 class ConferenceMixer;
 class ConferenceVideo;
+class VideoForwarder;
 } // namespace vantrope::media
 
 namespace vantrope::internal {
@@ -42,11 +43,15 @@ public:
 	void enter(int id, const CallMedia &local);
 	void leave(int id);
 	void setMicrophoneMuted(int id, bool muted);
+	// A conference server's: the conferences opened from now on forward each member's video to the
+	// others as a stream of its own, undecoded, in place of the active speaker's.
+	void forwardVideo(bool forward) { mForwardVideo = forward; }
 
 private:
 	struct Conference {
 		std::shared_ptr<media::ConferenceMixer> mixer;
 		std::shared_ptr<media::ConferenceVideo> video;
+		std::shared_ptr<media::VideoForwarder> forwarder;
 		std::shared_ptr<ConferenceScreens> screens;
 		media::SpeakerSelection speakers;
 		std::set<int> calls;
@@ -58,6 +63,7 @@ private:
 
 	CallSessions &mSessions;
 	std::map<int, Conference> mConferences;
+	bool mForwardVideo = false;
 	ReTimer mLevels;
 };
 
