@@ -43,6 +43,7 @@
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
 #include "conference/MeetingStates.h"
+#include "conference/VideoRenewals.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -631,6 +632,8 @@ int main(int argc, char **argv) {
 	core->runInNetwork([states = std::move(states)](vantrope::internal::SipServices &services) mutable {
 		states->attach(services.stack());
 		services.calls().answerAsFocus(true);
+		// Each member's video goes to the others as its own stream, undecoded.
+		services.conferences().forwardVideo(true);
 		services.subscriptions().serve(std::move(states));
 	});
 	auto host = std::make_shared<MeetingHost>(
@@ -650,10 +653,12 @@ int main(int argc, char **argv) {
 	    });
 	core->addListener(host);
 	core->addListener(adhocHost);
+	VideoRenewals renewals;
 	QTimer iteration;
 	QObject::connect(&iteration, &QTimer::timeout, [&] {
 		core->iterate();
 		host->sweep(core);
+		renewals.check(core);
 	});
 	iteration.start(10);
 
