@@ -64,6 +64,7 @@ private:
 	// Its listeners hear too whether its video is seen now, when that changed.
 	bool changeVideo(MediaDirection video);
 	void tellVideoAvailability();
+	void tellVideoCapability();
 	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
 	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 
@@ -110,6 +111,13 @@ template <class Value, class Tell> bool ParticipantDevice::change(Value &field, 
 	const auto self = shared_from_this();
 	mListeners.notify([&](ParticipantDeviceListener &listener) { tell(listener, self, value); });
 	return true;
+}
+
+inline void ParticipantDevice::tellVideoCapability() {
+	const auto self = shared_from_this();
+	mListeners.notify([&](ParticipantDeviceListener &listener) {
+		listener.onStreamCapabilityChanged(self, mVideoDirection, StreamType::Video);
+	});
 }
 
 inline bool ParticipantDevice::setState(State state) {

@@ -18,6 +18,7 @@
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Content.h"
 #include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
 #include "vantrope/internal/ReHandle.h"
@@ -344,6 +345,14 @@ void expectTilePictures(const Tile &tile, uint32_t count) {
 	const double lost = 1.0 - double(shown + 1) / double(last - first);
 	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
 }
+
+// What a device's listeners last heard of its video.
+struct CapabilityEvents : ParticipantDeviceListener {
+	MediaDirection video = MediaDirection::SendRecv;
+	void onStreamCapabilityChanged(const Device &, MediaDirection direction, StreamType type) override {
+		if (type == StreamType::Video) video = direction;
+	}
+};
 
 // Counts the offers the peer sent to change the call.
 struct Renewals : CallListener {
@@ -822,7 +831,12 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 		for (const auto &[stamp, tile] : own)
 			QCOMPARE(tile.second->showing(), stamp);
 
-	// The last turns its camera off: the two others' devices of it show no video.
+	// The last turns its camera off: the two others' devices of it show no video, and tell so.
+	std::vector<std::shared_ptr<CapabilityEvents>> told;
+	for (int i : {0, 1}) {
+		told.push_back(std::make_shared<CapabilityEvents>());
+		tiles[i].at(4).first->addListener(told.back());
+	}
 	auto cameraOff = calls[2]->getParams()->clone();
 	cameraOff->enableCamera(false);
 	cameraOff->setVideoDirection(MediaDirection::RecvOnly);
@@ -830,6 +844,8 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 	for (int i : {0, 1}) {
 		const auto &device = tiles[i].at(4).first;
 		QTRY_COMPARE_WITH_TIMEOUT(device->getStreamCapability(StreamType::Video), MediaDirection::RecvOnly, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(told[i]->video, MediaDirection::RecvOnly, 10000);
+		device->removeListener(told[i]);
 	}
 	// It still sees the others.
 	for (const auto &[stamp, tile] : tiles[2])

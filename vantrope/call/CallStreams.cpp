@@ -16,12 +16,12 @@ void CallSession::showStreams(std::map<std::string, std::shared_ptr<VideoTarget>
 }
 
 void CallSession::startStreams() {
-	mMedia.streams().setShow([this](const std::string &label, media::VideoPicture &picture,
-	                                const media::CodedPicture &) {
-		const auto found = mStreamTargets.find(label);
-		if (found != mStreamTargets.end() && found->second)
-			found->second->present(std::make_shared<const ShownPicture>(std::move(picture)));
-	});
+	mMedia.streams().setShow(
+	    [this](const std::string &label, media::VideoPicture &picture, const media::CodedPicture &) {
+		    const auto found = mStreamTargets.find(label);
+		    if (found != mStreamTargets.end() && found->second)
+			    found->second->present(std::make_shared<const ShownPicture>(std::move(picture)));
+	    });
 }
 
 void CallSession::offerStreams() {

@@ -841,6 +841,8 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		announcements.push_back([device, state, videoChanged, muted](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = ParticipantDeviceAccess::changeState(*device, state);
 			const bool mutedChanged = ParticipantDeviceAccess::changeMuted(*device, muted);
+			// Its own listeners hear of its camera as the conference's do.
+			if (videoChanged) ParticipantDeviceAccess::tellVideoCapability(*device);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
 				if (mutedChanged) listener.onParticipantDeviceIsMuted(self, device, muted);

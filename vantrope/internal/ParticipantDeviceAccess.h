@@ -46,6 +46,8 @@ struct ParticipantDeviceAccess {
 	static bool changeVideo(ParticipantDevice &device, MediaDirection video) { return device.changeVideo(video); }
 	// Whether its video is seen now, told to its listeners.
 	static void tellVideoAvailability(ParticipantDevice &device) { device.tellVideoAvailability(); }
+	// What it does with video now, told to its listeners.
+	static void tellVideoCapability(ParticipantDevice &device) { device.tellVideoCapability(); }
 };
 
 } // namespace vantrope::internal

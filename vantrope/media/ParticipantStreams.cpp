@@ -76,7 +76,8 @@ int ParticipantStreams::prepareOffer() {
 	for (auto &line : mLines)
 		if (line.relay && !wanted(line.label)) line.label.clear();
 	for (const auto &label : mWanted) {
-		const auto held = std::find_if(mLines.begin(), mLines.end(), [&](const Line &line) { return line.label == label; });
+		const auto held =
+		    std::find_if(mLines.begin(), mLines.end(), [&](const Line &line) { return line.label == label; });
 		if (held != mLines.end()) continue;
 		const auto free = std::find_if(mLines.begin(), mLines.end(),
 		                               [](const Line &line) { return line.relay && line.label.empty(); });
