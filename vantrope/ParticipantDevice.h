@@ -42,7 +42,8 @@ public:
 	// Whether it shares a screen or a window with the conference.
 	bool screenSharingEnabled() const { return mScreenSharing; }
 	// Audio both ways while present; video as the device's call agreed it. In a server's
-	// conference, video only while it is the device's that the server sends us.
+	// conference, video only while the server sends us its stream (or, from a server that sends
+	// one video alone, while that is the device's).
 	bool getStreamAvailability(StreamType type) const;
 	MediaDirection getStreamCapability(StreamType type) const;
 	// A renderer for the device's video, which Qt Quick owns, to hand to setNativeVideoWindowId.

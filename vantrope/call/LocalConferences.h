@@ -22,7 +22,8 @@ class ConferenceScreens;
 
 // The mixers of the core's local conferences, by the core's conference id, and
 // the calls that take part in each: their sound mixed, their video passed on to
-// one another as the active speaker's, and who speaks told to the core. Network
+// one another as the active speaker's (or, on a conference server, each one's forwarded to
+// the others as a stream of its own), and who speaks told to the core. Network
 // thread only; owned with the sessions.
 class LocalConferences {
 public:
