@@ -124,8 +124,7 @@ struct Participant {
 			}
 		});
 		process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-		process.start(QCoreApplication::applicationFilePath(),
-		              {"--join", address, QString::number(pattern), folder});
+		process.start(QCoreApplication::applicationFilePath(), {"--join", address, QString::number(pattern), folder});
 	}
 	// How many pictures its tiles got so far.
 	bool count() {
@@ -141,8 +140,7 @@ struct Participant {
 
 // One meeting of `count` participants, measured for `seconds` once each draws all the others.
 // 0, or what failed.
-int measure(const QString &folder, Focus &server, const std::shared_ptr<Address> &address, int count,
-            int seconds) {
+int measure(const QString &folder, Focus &server, const std::shared_ptr<Address> &address, int count, int seconds) {
 	std::vector<std::unique_ptr<Participant>> participants;
 	for (int i = 0; i < count; ++i) {
 		participants.push_back(std::make_unique<Participant>());

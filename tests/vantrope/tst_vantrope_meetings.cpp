@@ -866,6 +866,26 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 	QCOMPARE(gone.renderer->output()->presented(), goneShown);
 	calls[2]->removeListener(renewals);
 
+	// It comes back: its new stream takes the line it left, at each of the two others, who draw it
+	// from its first key frame on; nothing of another lands on its new tile meanwhile.
+	auto again = withVideo(attendees[1].peer);
+	again->setMediaEncryption(MediaEncryption::ZRTP);
+	calls[1] = attendees[1].peer.core()->inviteAddressWithParams(address, again);
+	QVERIFY(calls[1]);
+	calls[1]->setMicrophoneMuted(true);
+	for (int i : {0, 2}) {
+		QTRY_COMPARE_WITH_TIMEOUT(othersIn(calls[i]).size(), size_t(2), 10000);
+		std::shared_ptr<ParticipantDevice> back;
+		for (const auto &device : calls[i]->getConference()->getParticipantDeviceList())
+			if (device->getAddress()->getUsername() == "p1") back = device;
+		QVERIFY(back);
+		const Tile tile(back);
+		QTRY_VERIFY_WITH_TIMEOUT(tile.showing() != -1, 10000);
+		QCOMPARE(tile.showing(), 3);
+		expectTilePictures(tile, 30);
+		QCOMPARE(tile.showing(), 3);
+	}
+
 	for (const auto &call : calls)
 		call->terminate();
 	for (const auto &call : calls)

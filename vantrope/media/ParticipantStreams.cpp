@@ -81,7 +81,9 @@ int ParticipantStreams::prepareOffer() {
 		if (held != mLines.end()) continue;
 		const auto free = std::find_if(mLines.begin(), mLines.end(),
 		                               [](const Line &line) { return line.relay && line.label.empty(); });
-		(free != mLines.end() ? *free : addLine(true)).label = label;
+		Line &line = free != mLines.end() ? *free : addLine(true);
+		line.label = label;
+		line.waiting = true;
 	}
 	for (auto &line : mLines) {
 		line.media->update(optionsFor(line));
@@ -133,7 +135,10 @@ int ParticipantStreams::start(bool hold) {
 		if (const int error = line.media->start(hold)) result = error;
 		const bool sending = line.relay && !hold && sendsOn(line.media->negotiatedDirection());
 		// A new receiver's decoder starts from a key frame of its participant.
-		if (sending && !line.sending && mKeyFrameRequested) mKeyFrameRequested(line.label);
+		if (sending && !line.sending) {
+			line.waiting = true;
+			if (mKeyFrameRequested) mKeyFrameRequested(line.label);
+		}
 		line.sending = sending;
 	}
 	return result;
@@ -159,8 +164,12 @@ void ParticipantStreams::setShow(Show show) {
 }
 
 void ParticipantStreams::forward(const std::string &label, const RtpPacket &packet) {
-	for (auto &line : mLines)
-		if (line.relay && line.sending && line.label == label) line.media->stream().forward(packet);
+	for (auto &line : mLines) {
+		if (!line.relay || !line.sending || line.label != label) continue;
+		if (line.waiting && !startsKeyFrame(packet)) continue;
+		line.waiting = false;
+		line.media->stream().forward(packet);
+	}
 }
 
 void ParticipantStreams::setKeyFrameRequested(std::function<void(const std::string &label)> requested) {

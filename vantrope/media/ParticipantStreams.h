@@ -55,6 +55,9 @@ private:
 		std::string label;
 		bool relay = false;
 		bool sending = false;
+		// A relay line that (again) sends, or sends another's: nothing until a key frame, which
+		// the receiver's decoder starts from.
+		bool waiting = true;
 	};
 	VideoMedia::Options optionsFor(const Line &line) const;
 	Line &addLine(bool relay);

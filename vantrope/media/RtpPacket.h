@@ -18,4 +18,9 @@ struct RtpPacket {
 	uint32_t source = 0;
 };
 
+// Where a receiver can start decoding a stream passed on from another sender: the first packet of
+// a VP8 key frame (RFC 7741 §4.3, its P bit clear). Other codecs are passed on at once, and their
+// receivers ask for a key frame.
+bool startsKeyFrame(const RtpPacket &packet);
+
 } // namespace vantrope::media

@@ -1,24 +1,14 @@
 #include "vantrope/media/VideoForwarder.h"
 
 #include <algorithm>
-#include <strings.h>
 
 #include "vantrope/media/ConferenceVideo.h"
-#include "vantrope/media/Vp8PayloadDescriptor.h"
 
 namespace vantrope::media {
 
 namespace {
 std::string labelOfMember(int member) {
 	return VideoForwarder::labelOf(ConferenceVideo::sourceOf(member));
-}
-
-// Where a receiver can start decoding: the first packet of a VP8 key frame (RFC 7741 §4.3, its P
-// bit clear). Other codecs are passed on at once and their receivers ask for a key frame.
-bool startsKeyFrame(const RtpPacket &packet) {
-	if (strcasecmp(packet.codec.c_str(), "VP8") != 0) return true;
-	const auto descriptor = Vp8PayloadDescriptor::read(packet.payload, packet.size);
-	return descriptor && descriptor->startsPicture() && (packet.payload[descriptor->size] & 0x01) == 0;
 }
 } // namespace
 
