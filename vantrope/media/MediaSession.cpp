@@ -254,7 +254,8 @@ MediaSession::VideoLines MediaSession::videoLines(const struct mbuf *mb) {
 		if (!video) return;
 		++found.lines;
 		found.slides = found.slides || slides;
-		if (labelled && !slides) ++found.labelled;
+		// The first is the call's own, labelled or not.
+		if (labelled && !slides && found.lines > 1) ++found.labelled;
 	};
 	std::string line;
 	while (std::getline(in, line)) {
