@@ -813,10 +813,15 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 	for (const auto &own : tiles)
 		for (const auto &[stamp, tile] : own)
 			expectTilePictures(*tile.second, 60);
-	// The age of a forwarded picture: shown, not judged (it depends on the machine's load).
-	const auto stamp = media::TestPattern::read(tiles[0].at(3).second->renderer->output()->frame());
-	QVERIFY(stamp);
-	qInfo("picture of p1 on p0's tile captured %u ms ago", nowMs() - stamp->captureMs);
+	// The age of each forwarded picture on screen: shown, not judged (it depends on the machine's load).
+	QStringList ages;
+	for (size_t i = 0; i < tiles.size(); ++i)
+		for (const auto &[stamp, tile] : tiles[i]) {
+			const auto shown = media::TestPattern::read(tile.second->renderer->output()->frame());
+			QVERIFY(shown);
+			ages << QString("p%1 at p%2 %3 ms").arg(stamp - 2).arg(i).arg(nowMs() - shown->captureMs);
+		}
+	qInfo("pictures on the tiles captured: %s", qPrintable(ages.join(", ")));
 
 	// The first speaks: the two others see it on their call too, and name it the active speaker;
 	// every tile still draws its own.
