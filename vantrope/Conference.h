@@ -154,6 +154,11 @@ private:
 	void onCallSettled(const std::shared_ptr<Call> &call);
 	// The server sends on its call the pictures of the device whose video carries this source now.
 	void onVideoSource(const std::shared_ptr<Call> &call, uint32_t source);
+	// The server sends on its call the participants' streams of these labels now.
+	void onVideoStreams(const std::shared_ptr<Call> &call, const std::vector<std::string> &labels);
+	// Each device's own stream drawn at it, its video available while that stream comes; the
+	// active speaker is the one whose pictures the call's own line carries.
+	void showStreams();
 	// Draws our call's pictures at the device they are of (and calls it the active speaker): the
 	// one the server names, else the only one that sends video; none when that is not known.
 	void showSentDevice();
@@ -209,6 +214,9 @@ private:
 	// A server's conference: the source its pictures on our call carry, and the device drawn with them.
 	uint32_t mSentSource = 0;
 	std::shared_ptr<ParticipantDevice> mShown;
+	// A server that sends each participant's video as a stream of its own: the labels that come.
+	bool mLabelledStreams = false;
+	std::vector<std::string> mStreamLabels;
 	State mState = State::None;
 	bool mIn = false;
 	bool mMicrophoneMuted = false;

@@ -347,6 +347,8 @@ public:
 	void setFileTransferServer(const std::string &serverUrl);
 	int getMaxSizeForAutoDownloadIncomingFiles() const;
 	void setMaxSizeForAutoDownloadIncomingFiles(int size);
+	// Received files download into the last of these folders. With deletion on, a deleted message
+	// takes with it the files it downloaded into any of them.
 	std::list<std::string> getChatMessageFilesDirectories() const;
 	void setChatMessageFilesDirectories(const std::list<std::string> &directories);
 	void enableChatMessageFilesDeletion(bool enable);

@@ -83,6 +83,8 @@ CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media
 }
 
 CallSession::~CallSession() {
+	// The forwarder calls into us: it lets go first.
+	forwardVideo(nullptr);
 	mStatsTimer.cancel();
 	mUpdate.cancel();
 	// The dialog goes first: libre sends the BYE or CANCEL and keeps what it needs for the answer.
@@ -292,6 +294,7 @@ void CallSession::leaveConference() {
 	mMedia.audio().setTrimming(false);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
+	forwardVideo(nullptr);
 	if (mScreens) mScreens->remove(mId);
 	mScreens.reset();
 	chooseVideoSource();
@@ -419,8 +422,14 @@ void CallSession::startVideo() {
 			mMedia.slides().stream().askPeerForKeyFrame();
 		drawn();
 	});
+	startStreams();
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 	if (mScreens) mScreens->setSharing(mId, mMedia.receivesSlides());
+	const auto labels = mMedia.streams().receivedLabels();
+	if (labels != mReceivedLabels) {
+		mReceivedLabels = labels;
+		mEvents.videoStreamsChanged(mId, labels);
+	}
 	chooseVideoSource();
 }
 
@@ -459,6 +468,7 @@ int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *a
 	if (self->mEstablished && mbuf_get_left(msg->mb) == 0) {
 		// A re-INVITE without a description asks for our offer; its answer comes with the ACK.
 		self->setOfferDirection(self->mApplied);
+		self->offerStreams();
 		*descp = self->wrapped(self->mMedia.createOffer()).release();
 		return *descp ? 0 : ENOMEM;
 	}
@@ -616,6 +626,7 @@ void CallSession::modify(const Change &change) {
 	    [this] {
 		    mMedia.setVideo(mPending.video);
 		    setOfferDirection(mPending);
+		    offerStreams();
 		    return mMedia.createOffer();
 	    },
 	    [this](int status, const struct sip_msg *response) { updateDone(status, response); });

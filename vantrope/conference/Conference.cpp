@@ -112,6 +112,12 @@ uint32_t videoSourceOf(const internal::wire::ConferenceEndpoint &endpoint) {
 	return 0;
 }
 
+std::string videoLabelOf(const internal::wire::ConferenceEndpoint &endpoint) {
+	for (const auto &media : endpoint.media)
+		if (media.type == "video") return media.label;
+	return {};
+}
+
 // What we do with video on `call`, from our side: nothing while it has none agreed.
 MediaDirection ourVideo(const Call &call) {
 	const auto current = call.getCurrentParams();
@@ -605,6 +611,7 @@ void Conference::onVideoSource(const std::shared_ptr<Call> &call, uint32_t sourc
 }
 
 void Conference::showSentDevice() {
+	if (mLabelledStreams) return showStreams();
 	const auto core = mCore.lock();
 	if (!core || !mRemote || !mFocusCall) return;
 	std::shared_ptr<ParticipantDevice> named, only;
@@ -832,6 +839,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			ParticipantDeviceAccess::belongTo(*device, participant);
 			ParticipantDeviceAccess::startAs(*device, state, mutedOf(endpoint));
 			ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
+			ParticipantDeviceAccess::setVideoLabel(*device, videoLabelOf(endpoint));
 			// The server sends one device's pictures: which one is told apart.
 			ParticipantDeviceAccess::show(*device, false);
 			devices.push_back(device);
@@ -845,10 +853,13 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		devices.push_back(device);
 		const bool videoChanged = device->getStreamCapability(StreamType::Video) != video;
 		ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
+		ParticipantDeviceAccess::setVideoLabel(*device, videoLabelOf(endpoint));
 		const bool muted = mutedOf(endpoint);
 		announcements.push_back([device, state, videoChanged, muted](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = ParticipantDeviceAccess::changeState(*device, state);
 			const bool mutedChanged = ParticipantDeviceAccess::changeMuted(*device, muted);
+			// Its own listeners hear of its camera as the conference's do.
+			if (videoChanged) ParticipantDeviceAccess::tellVideoCapability(*device);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
 				if (mutedChanged) listener.onParticipantDeviceIsMuted(self, device, muted);

@@ -8,7 +8,8 @@
 // A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
 // address of its own, named in the 200's Contact, which its organizer's later requests
 // (METHOD REQUEST to change it, CANCEL to end it) carry. A meeting's address is on the second
-// port, where a core of our library takes its calls and mixes them (MeetingHost), answering as
+// port, where a core of our library takes its calls, mixes their sound and forwards each one's
+// video to the others as a stream of its own (MeetingHost, VideoRenewals), answering as
 // the meeting's focus (its Contact is the meeting's address with "isfocus"); a SUBSCRIBE to the
 // "conference" event of the meeting's address there (MeetingStates), or of the meeting's user at
 // the focus, gets who is in it, with their roles, until it is cancelled. Its organizer is its admin.
@@ -49,6 +50,7 @@
 #include "conference/MeetingStates.h"
 #include "conference/ParticipantControl.h"
 #include "conference/ParticipantRequests.h"
+#include "conference/VideoRenewals.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -566,8 +568,8 @@ private:
 };
 
 // The core that hosts the meetings' calls: on the null sound devices and the test pattern camera
-// (never a machine's own), taking video whenever a call offers it (the conference passes the
-// speaker's on), its data in a folder of its own.
+// (never a machine's own), taking video whenever a call offers it (the conference forwards each
+// one's to the others), its data in a folder of its own.
 std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port) {
 	QFile rc(folder.filePath("vantroperc"));
 	if (!rc.open(QIODevice::WriteOnly)) return nullptr;
@@ -658,6 +660,8 @@ int main(int argc, char **argv) {
 	    [states = std::move(states), &roster, &control, hosting](vantrope::internal::SipServices &services) mutable {
 		    states->attach(services.stack());
 		    services.calls().answerAsFocus(true);
+		    // Each member's video goes to the others as its own stream, undecoded.
+		    services.conferences().forwardVideo(true);
 		    services.calls().serveFocusRequests(std::make_shared<ParticipantRequests>(
 		        services.stack(), roster, [&control, hosting](const ParticipantRequests::Request &request) {
 			        if (const auto core = hosting.lock())
@@ -669,10 +673,12 @@ int main(int argc, char **argv) {
 	    });
 	core->addListener(host);
 	core->addListener(adhocHost);
+	VideoRenewals renewals;
 	QTimer iteration;
 	QObject::connect(&iteration, &QTimer::timeout, [&] {
 		core->iterate();
 		host->sweep(core);
+		renewals.check(core);
 	});
 	iteration.start(10);
 

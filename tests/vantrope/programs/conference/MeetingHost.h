@@ -20,8 +20,8 @@ class Conference;
 }
 
 // Hosts the calls to scheduled meetings on a core of our library: a call to a meeting's
-// address is answered and mixed with the others of that meeting (each hears all the others,
-// the active speaker's video goes to the rest); a call to any other address is refused.
+// address is answered and mixed with the others of that meeting (each hears all the others, and
+// gets each other one's video as a stream of its own); a call to any other address is refused.
 // The server's own user stays out of every conference. Runs where the core is iterated.
 class MeetingHost : public vantrope::CoreListener, public std::enable_shared_from_this<MeetingHost> {
 public:
