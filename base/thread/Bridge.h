@@ -38,7 +38,6 @@ public:
 
 protected:
 	explicit Bridge(Road road) : mRoad(std::move(road)) {}
-	explicit Bridge(QWeakPointer<Connection> connection) : mRoad(std::move(connection)) {} // TRANSITIONAL
 
 	// Runs job(core) in the GUI thread while both ends live; dropped otherwise.
 	template <class Job>
@@ -58,12 +57,8 @@ template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) 
 	B *made = nullptr;
 	if constexpr (requires { typename B::Road; })
 		made = [](auto &&connection, auto &&...rest) {
-			using Road = typename B::Road;
-			if constexpr (std::is_constructible_v<B, Road, decltype(rest)...>)
-				return new B(Road(std::forward<decltype(connection)>(connection)),
-				             std::forward<decltype(rest)>(rest)...);
-			else // TRANSITIONAL
-				return new B(std::forward<decltype(connection)>(connection), std::forward<decltype(rest)>(rest)...);
+			return new B(typename B::Road(std::forward<decltype(connection)>(connection)),
+			             std::forward<decltype(rest)>(rest)...);
 		}(std::forward<Args>(args)...);
 	else
 		made = new B(std::forward<Args>(args)...);

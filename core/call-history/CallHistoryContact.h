@@ -21,8 +21,9 @@ class FriendModel;
 // to date as contacts are created, edited and deleted. It is the SIP-thread half
 // of those entries and rows: its state lives in the SIP thread only, and the
 // entries, which live in the GUI thread, hear of names by posts and are never
-// touched here: it holds them by handles that only post to them. A history read gives the entries of one address one
-// contact: a long history names the same few hundred peers again and again.
+// touched here: it holds them by handles that only post to them. A history read
+// gives the entries of one address one contact: a long history names the same
+// few hundred peers again and again.
 class CallHistoryContact : public std::enable_shared_from_this<CallHistoryContact> {
 public:
 	// The contacts of one read, by the address object its logs share.
