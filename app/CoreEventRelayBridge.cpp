@@ -22,7 +22,7 @@ QString CoreEventRelayBridge::getClassName() const {
 	return QStringLiteral("App");
 }
 
-CoreEventRelayBridge::CoreEventRelayBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+CoreEventRelayBridge::CoreEventRelayBridge(Road road) : Bridge(std::move(road)) {}
 
 CoreEventRelayBridge::~CoreEventRelayBridge() = default;
 

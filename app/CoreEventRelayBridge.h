@@ -21,7 +21,7 @@ class CoreModel;
 // registration) and hands it to the application in the GUI thread.
 class CoreEventRelayBridge : public Bridge<App, CoreModel>, public AbstractObject {
 public:
-	explicit CoreEventRelayBridge(QWeakPointer<Connection> connection);
+	explicit CoreEventRelayBridge(Road road);
 	~CoreEventRelayBridge() override;
 
 	// The core model's signals, to the bridge's handlers; the links go with the application.

@@ -38,8 +38,7 @@ QString ReauthenticationRelayBridge::getClassName() const {
 	return QStringLiteral("App");
 }
 
-ReauthenticationRelayBridge::ReauthenticationRelayBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ReauthenticationRelayBridge::ReauthenticationRelayBridge(Road road) : Bridge(std::move(road)) {}
 
 ReauthenticationRelayBridge::~ReauthenticationRelayBridge() = default;
 

@@ -18,7 +18,7 @@ class CoreModel;
 // from any other, hands it to the application to ask the user, and stores the answer.
 class ReauthenticationRelayBridge : public Bridge<App, CoreModel>, public AbstractObject {
 public:
-	explicit ReauthenticationRelayBridge(QWeakPointer<Connection> connection);
+	explicit ReauthenticationRelayBridge(Road road);
 	~ReauthenticationRelayBridge() override;
 
 	// The core model's signals, to the bridge's handlers; the links go with the application.

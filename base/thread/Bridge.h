@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/thread/CoreRoad.h"
 #include "base/thread/SafeConnection.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -15,12 +16,13 @@
 #include <utility>
 
 // The SIP-thread half of a GUI-thread object (its Core). It runs only in the SIP thread, owns the
-// state kept on that side and reads the library objects there. It knows its Core only through the
-// Core's connection, and reaches it only with toCore(): the job is handed the Core in the GUI thread
-// once both ends are held, so nothing of the Core is read on this side.
+// state kept on that side and reads the library objects there. It is given its Core's road alone,
+// never the Core's connection, and reaches the Core only with toCore(): the job is handed the Core in
+// the GUI thread once both ends are held, so nothing of the Core is read on this side.
 template <class CoreT, class ModelT> class Bridge {
 public:
 	using Connection = SafeConnection<CoreT, ModelT>;
+	using Road = CoreRoad<CoreT, ModelT>;
 
 	Bridge(const Bridge &) = delete;
 	Bridge &operator=(const Bridge &) = delete;
@@ -35,24 +37,32 @@ public:
 	}
 
 protected:
-	explicit Bridge(QWeakPointer<Connection> connection) : mConnection(std::move(connection)) {}
+	explicit Bridge(Road road) : mRoad(std::move(road)) {}
 
 	// Runs job(core) in the GUI thread while both ends live; dropped otherwise.
 	template <class Job>
 	requires std::invocable<Job &, CoreT &>
-	void toCore(Job job) const {
-		if (const auto connection = mConnection.toStrongRef()) connection->postToCore(std::move(job));
-	}
-	const QWeakPointer<Connection> &connection() const { return mConnection; }
+	void toCore(Job job) const { mRoad.post(std::move(job)); }
+	// For a job that a part of the bridge's state posts later on its own.
+	const Road &road() const { return mRoad; }
 
 private:
-	QWeakPointer<Connection> mConnection;
+	Road mRoad;
 };
 
 // A bridge of type B whose last holder, in whichever thread, has it deleted in the models' thread,
-// where its state lives.
+// where its state lives. A Core's bridge is made from the Core's connection, its first argument, and
+// is given the Core's road in its place.
 template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) {
-	return std::shared_ptr<B>(new B(std::forward<Args>(args)...), [](B *bridge) {
+	B *made = nullptr;
+	if constexpr (requires { typename B::Road; })
+		made = [](auto &&connection, auto &&...rest) {
+			return new B(typename B::Road(std::forward<decltype(connection)>(connection)),
+			             std::forward<decltype(rest)>(rest)...);
+		}(std::forward<Args>(args)...);
+	else
+		made = new B(std::forward<Args>(args)...);
+	return std::shared_ptr<B>(made, [](B *bridge) {
 		QThread *home = Thread::getModelThread();
 		QObject *loop = home && home != QThread::currentThread() && home->isRunning()
 		                    ? QAbstractEventDispatcher::instance(home)

@@ -104,10 +104,13 @@ public:
 		                        Qt::DirectConnection);
 	}
 
+private:
+	// The ends are read by the connection alone: what holds a connection reaches neither object but
+	// through a post into that object's thread. Its test looks at their lock counts.
+	friend struct SafeConnectionTestAccess;
 	const SafeConnectionEnd<Core> &getCoreEnd() const { return mCoreEnd; }
 	const SafeConnectionEnd<Model> &getModelEnd() const { return mModelEnd; }
 
-private:
 	template <class CorePtr, class ModelPtr>
 	SafeConnection(const CorePtr &core, const ModelPtr &model) :
 	    mCoreEnd(core), mModelEnd(model), mCore(core.get()), mModel(model.get()) {}

@@ -17,10 +17,8 @@ QString AccountCoreBridge::getClassName() const {
 	return QStringLiteral("AccountCore");
 }
 
-AccountCoreBridge::AccountCoreBridge(QWeakPointer<Connection> connection, std::weak_ptr<AccountModel> model,
-                                     QVariantList dialPlans) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)), mDialPlans(std::move(dialPlans)) {}
+AccountCoreBridge::AccountCoreBridge(Road road, std::weak_ptr<AccountModel> model, QVariantList dialPlans) :
+    Bridge(std::move(road)), mModel(std::move(model)), mDialPlans(std::move(dialPlans)) {}
 
 AccountCoreBridge::~AccountCoreBridge() = default;
 

@@ -28,7 +28,7 @@ class CoreModel;
 class AccountCoreBridge : public Bridge<AccountCore, AccountModel>, public AbstractObject {
 public:
 	// `dialPlans` is the account object's list, fixed when it was built.
-	AccountCoreBridge(QWeakPointer<Connection> connection, std::weak_ptr<AccountModel> model, QVariantList dialPlans);
+	AccountCoreBridge(Road road, std::weak_ptr<AccountModel> model, QVariantList dialPlans);
 	~AccountCoreBridge() override;
 
 	// The signals of the account model and of the core model, to the bridge's handlers; the links go

@@ -22,7 +22,7 @@ QString AccountDeviceListBridge::getClassName() const {
 	return QStringLiteral("AccountDeviceList");
 }
 
-AccountDeviceListBridge::AccountDeviceListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+AccountDeviceListBridge::AccountDeviceListBridge(Road road) : Bridge(std::move(road)) {}
 
 AccountDeviceListBridge::~AccountDeviceListBridge() = default;
 

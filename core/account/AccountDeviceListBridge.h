@@ -24,7 +24,7 @@ class CoreModel;
 class AccountDeviceListBridge : public Bridge<AccountDeviceList, CoreModel>, public AbstractObject {
 public:
 	using Request = std::shared_ptr<const vantrope::AccountManagerServicesRequest>;
-	explicit AccountDeviceListBridge(QWeakPointer<Connection> connection);
+	explicit AccountDeviceListBridge(Road road);
 	~AccountDeviceListBridge() override;
 
 	void createServicesModel();

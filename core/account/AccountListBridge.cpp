@@ -15,7 +15,7 @@ QString AccountListBridge::getClassName() const {
 	return QStringLiteral("AccountList");
 }
 
-AccountListBridge::AccountListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+AccountListBridge::AccountListBridge(Road road) : Bridge(std::move(road)) {}
 
 AccountListBridge::~AccountListBridge() = default;
 

@@ -18,7 +18,7 @@ class CoreModel;
 // there, on each change of the core's accounts, and hands them over as the list's new rows.
 class AccountListBridge : public Bridge<AccountList, CoreModel>, public AbstractObject {
 public:
-	explicit AccountListBridge(QWeakPointer<Connection> connection);
+	explicit AccountListBridge(Road road);
 	~AccountListBridge() override;
 
 	// The core model's signals, to the bridge's handlers; the links go with the list.

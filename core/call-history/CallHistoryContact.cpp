@@ -115,14 +115,14 @@ QString CallHistoryContact::uriText(const std::shared_ptr<const vantrope::Addres
 	return address ? StringConversion::cppStringToQString(address->asStringUriOnly()) : QString();
 }
 
-void CallHistoryContact::follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations) {
-	mEntries.push_back(entry);
+void CallHistoryContact::follow(SharedGuiHandle<CallHistoryCore> entry, bool listenToCreations) {
+	mEntries.push_back(std::move(entry));
 	started(listenToCreations);
 }
 
-void CallHistoryContact::follow(const QWeakPointer<CallHistoryList> &list, bool listenToCreations) {
-	if (!mList.isNull()) return;
-	mList = list;
+void CallHistoryContact::follow(SharedGuiHandle<CallHistoryList> list, bool listenToCreations) {
+	if (!mList.isGone()) return;
+	mList = std::move(list);
 	started(listenToCreations);
 }
 
@@ -180,14 +180,14 @@ void CallHistoryContact::onRemoved(const std::shared_ptr<vantrope::Friend> &cont
 }
 
 void CallHistoryContact::post(const QString &name, bool always, bool announceFriend) {
-	std::erase_if(mEntries, [](const QWeakPointer<CallHistoryCore> &entry) { return entry.isNull(); });
-	if (mEntries.empty() && mList.isNull()) return;
+	std::erase_if(mEntries, [](const SharedGuiHandle<CallHistoryCore> &entry) { return entry.isGone(); });
+	if (!mEntries.empty())
+		SharedGuiHandle<CallHistoryCore>::postToEach(mEntries, [name, always, announceFriend](CallHistoryCore &entry) {
+			entry.applyContactName(name, always, announceFriend);
+		});
 	// The list finds its rows by this contact, alive as long as a row holds it.
-	GuiThread::post([entries = mEntries, list = mList, self = weak_from_this(), name, always, announceFriend]() {
-		for (const auto &entry : entries)
-			if (auto alive = entry.toStrongRef()) alive->applyContactName(name, always, announceFriend);
-		const auto contact = self.lock();
-		if (const auto rows = list.toStrongRef(); rows && contact)
-			rows->applyContactName(contact.get(), name, always, announceFriend);
-	});
+	if (!mList.isGone())
+		mList.post([self = weak_from_this(), name, always, announceFriend](CallHistoryList &rows) {
+			if (const auto contact = self.lock()) rows.applyContactName(contact.get(), name, always, announceFriend);
+		});
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/GuiThread.h"
+
 #include <QMetaObject>
-#include <QSharedPointer>
 #include <QString>
-#include <QWeakPointer>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -21,8 +21,9 @@ class FriendModel;
 // to date as contacts are created, edited and deleted. It is the SIP-thread half
 // of those entries and rows: its state lives in the SIP thread only, and the
 // entries, which live in the GUI thread, hear of names by posts and are never
-// touched here. A history read gives the entries of one address one contact: a
-// long history names the same few hundred peers again and again.
+// touched here: it holds them by handles that only post to them. A history read
+// gives the entries of one address one contact: a long history names the same
+// few hundred peers again and again.
 class CallHistoryContact : public std::enable_shared_from_this<CallHistoryContact> {
 public:
 	// The contacts of one read, by the address object its logs share.
@@ -46,9 +47,9 @@ public:
 
 	// SIP thread: `entry` hears of its contact from now on. The first follower decides whether contacts
 	// created later are looked at.
-	void follow(const QSharedPointer<CallHistoryCore> &entry, bool listenToCreations);
+	void follow(SharedGuiHandle<CallHistoryCore> entry, bool listenToCreations);
 	// SIP thread: the same for the rows of `list` that hold this contact; once is enough.
-	void follow(const QWeakPointer<CallHistoryList> &list, bool listenToCreations);
+	void follow(SharedGuiHandle<CallHistoryList> list, bool listenToCreations);
 
 private:
 	// The core model's contact events, heard once for every contact followed (CallHistoryContact.cpp).
@@ -68,9 +69,9 @@ private:
 	const QString mRemoteAddress;
 	std::shared_ptr<const vantrope::Address> mAddress;
 	bool mAddressRead = false;
-	std::vector<QWeakPointer<CallHistoryCore>> mEntries;
+	std::vector<SharedGuiHandle<CallHistoryCore>> mEntries;
 	// One read's rows: a list's at most.
-	QWeakPointer<CallHistoryList> mList;
+	SharedGuiHandle<CallHistoryList> mList;
 	bool mFollowed = false;
 	std::shared_ptr<FriendModel> mModel;
 	QMetaObject::Connection mNameConnection;

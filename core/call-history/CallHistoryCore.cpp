@@ -17,7 +17,8 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::create(const std::shared_ptr<va
 	QSharedPointer<CallHistoryCore> core(new CallHistoryCore(CallHistoryEntry::read(callLog, contacts)),
 	                                     &deleteLaterInBulk);
 	GuiThread::moveToGuiThread(core.get());
-	if (const auto &contact = core->mEntry.contact()) contact->follow(core, core->mEntry.waitsForAContact());
+	if (const auto &contact = core->mEntry.contact())
+		contact->follow(SharedGuiHandle<CallHistoryCore>(core), core->mEntry.waitsForAContact());
 	return core;
 }
 

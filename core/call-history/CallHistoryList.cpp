@@ -53,7 +53,9 @@ void CallHistoryList::setSelf(QSharedPointer<CallHistoryList> me) {
 		Thread::checkMainThread(list->log(Q_FUNC_INFO) + " lUpdate");
 		if (signalReset) emit list->listAboutToBeReset();
 		toBridge(list->mCoreModelConnection, list->mBridge,
-		         [rows = list->mSelf](CallHistoryListBridge &bridge) { bridge.load(rows); });
+		         [rows = SharedGuiHandle<CallHistoryList>(list->mSelf)](CallHistoryListBridge &bridge) {
+			         bridge.load(rows);
+		         });
 	});
 	mCoreModelConnection->connectModelSignal(&CoreModel::defaultAccountChanged,
 	                                         onBridge(mBridge, &CallHistoryListBridge::onDefaultAccountChanged));

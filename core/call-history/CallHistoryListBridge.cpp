@@ -23,11 +23,11 @@ QString CallHistoryListBridge::getClassName() const {
 	return QStringLiteral("CallHistoryList");
 }
 
-CallHistoryListBridge::CallHistoryListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+CallHistoryListBridge::CallHistoryListBridge(Road road) : Bridge(std::move(road)) {}
 
 CallHistoryListBridge::~CallHistoryListBridge() = default;
 
-void CallHistoryListBridge::load(const QWeakPointer<CallHistoryList> &rows) {
+void CallHistoryListBridge::load(const SharedGuiHandle<CallHistoryList> &rows) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	QList<CallHistoryEntry> entries;
 	const auto core = CoreModel::getInstance()->getCore();

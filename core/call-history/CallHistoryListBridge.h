@@ -2,11 +2,11 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/thread/Bridge.h"
+#include "core/GuiThread.h"
 #include "core/call-history/CallHistoryEntry.h"
 
 #include <QList>
 #include <QString>
-#include <QWeakPointer>
 #include <memory>
 
 namespace vantrope {
@@ -21,12 +21,12 @@ class CoreModel;
 // correspondent's logs, and follows the core's news of the default account and of new logs.
 class CallHistoryListBridge : public Bridge<CallHistoryList, CoreModel>, public AbstractObject {
 public:
-	explicit CallHistoryListBridge(QWeakPointer<Connection> connection);
+	explicit CallHistoryListBridge(Road road);
 	~CallHistoryListBridge() override;
 
 	// Every log of the default account, oldest first; the contacts of the entries tell `rows` of their
 	// names, in the GUI thread.
-	void load(const QWeakPointer<CallHistoryList> &rows);
+	void load(const SharedGuiHandle<CallHistoryList> &rows);
 	// The logs of `entries` whose correspondent is `address`, and the store's other logs with it, are
 	// deleted; their rows go then.
 	void removeCorrespondent(const QString &address, const QList<CallHistoryEntry> &entries);

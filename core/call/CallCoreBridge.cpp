@@ -51,8 +51,8 @@ QString CallCoreBridge::getClassName() const {
 	return QStringLiteral("CallCore");
 }
 
-CallCoreBridge::CallCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<CallModel> model) :
-    Bridge(std::move(connection)), mModel(std::move(model)) {}
+CallCoreBridge::CallCoreBridge(Road road, std::shared_ptr<CallModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 // In the SIP thread, where the search reports: no result comes after this.
 CallCoreBridge::~CallCoreBridge() {

@@ -27,7 +27,7 @@ class CallCoreBridge : public Bridge<CallCore, CallModel>, public AbstractObject
 public:
 	using Call = std::shared_ptr<vantrope::Call>;
 
-	CallCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<CallModel> model);
+	CallCoreBridge(Road road, std::shared_ptr<CallModel> model);
 	~CallCoreBridge() override;
 
 	// Requests that read the library first: text that reads as no address, or names no call or no

@@ -33,7 +33,7 @@ QString CallListBridge::getClassName() const {
 	return QStringLiteral("CallList");
 }
 
-CallListBridge::CallListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+CallListBridge::CallListBridge(Road road) : Bridge(std::move(road)) {}
 
 CallListBridge::~CallListBridge() = default;
 

@@ -16,7 +16,7 @@ class CoreModel;
 // conference.
 class CallListBridge : public Bridge<CallList, CoreModel>, public AbstractObject {
 public:
-	explicit CallListBridge(QWeakPointer<Connection> connection);
+	explicit CallListBridge(Road road);
 	~CallListBridge() override;
 
 	// Every call of the core, with the current one and whether a meeting gives the user no admin rights.

@@ -26,10 +26,8 @@ QString ChatCoreBridge::getClassName() const {
 	return QStringLiteral("ChatCore");
 }
 
-ChatCoreBridge::ChatCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ChatModel> model,
-                               const void *printable) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)), mPrintable(printable) {}
+ChatCoreBridge::ChatCoreBridge(Road road, std::shared_ptr<ChatModel> model, const void *printable) :
+    Bridge(std::move(road)), mModel(std::move(model)), mPrintable(printable) {}
 
 ChatCoreBridge::~ChatCoreBridge() = default;
 

@@ -28,7 +28,7 @@ public:
 	using Event = std::shared_ptr<const vantrope::EventLog>;
 
 	// `printable`: the conversation's address, for log lines only.
-	ChatCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ChatModel> model, const void *printable);
+	ChatCoreBridge(Road road, std::shared_ptr<ChatModel> model, const void *printable);
 	~ChatCoreBridge() override;
 
 	// Requests that bring something back.

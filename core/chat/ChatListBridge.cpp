@@ -16,7 +16,7 @@ QString ChatListBridge::getClassName() const {
 	return QStringLiteral("ChatList");
 }
 
-ChatListBridge::ChatListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+ChatListBridge::ChatListBridge(Road road) : Bridge(std::move(road)) {}
 
 ChatListBridge::~ChatListBridge() = default;
 

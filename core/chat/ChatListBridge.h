@@ -33,7 +33,7 @@ public:
 		std::shared_ptr<ChatModel> model;
 	};
 
-	explicit ChatListBridge(QWeakPointer<Connection> connection);
+	explicit ChatListBridge(Road road);
 	~ChatListBridge() override;
 
 	// The rooms of the default account through `filter`; `listed`, by identifier, are taken again for

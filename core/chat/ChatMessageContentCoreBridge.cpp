@@ -14,10 +14,8 @@ QString ChatMessageContentCoreBridge::getClassName() const {
 	return QStringLiteral("ChatMessageContentCore");
 }
 
-ChatMessageContentCoreBridge::ChatMessageContentCoreBridge(QWeakPointer<Connection> connection,
-                                                           std::shared_ptr<ChatMessageContentModel> model) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)) {}
+ChatMessageContentCoreBridge::ChatMessageContentCoreBridge(Road road, std::shared_ptr<ChatMessageContentModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 ChatMessageContentCoreBridge::~ChatMessageContentCoreBridge() = default;
 

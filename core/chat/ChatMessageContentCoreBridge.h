@@ -18,7 +18,7 @@ class ChatMessageContentModel;
 class ChatMessageContentCoreBridge : public Bridge<ChatMessageContentCore, ChatMessageContentModel>,
                                      public AbstractObject {
 public:
-	ChatMessageContentCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ChatMessageContentModel> model);
+	ChatMessageContentCoreBridge(Road road, std::shared_ptr<ChatMessageContentModel> model);
 	~ChatMessageContentCoreBridge() override;
 
 	// `text` in rich form, with `search` marked in it.

@@ -17,8 +17,7 @@ QString ChatMessageContentListBridge::getClassName() const {
 	return QStringLiteral("ChatMessageContentList");
 }
 
-ChatMessageContentListBridge::ChatMessageContentListBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ChatMessageContentListBridge::ChatMessageContentListBridge(Road road) : Bridge(std::move(road)) {}
 
 ChatMessageContentListBridge::~ChatMessageContentListBridge() = default;
 

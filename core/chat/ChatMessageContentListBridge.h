@@ -14,7 +14,7 @@ class CoreModel;
 // library contents there.
 class ChatMessageContentListBridge : public Bridge<ChatMessageContentList, CoreModel>, public AbstractObject {
 public:
-	explicit ChatMessageContentListBridge(QWeakPointer<Connection> connection);
+	explicit ChatMessageContentListBridge(Road road);
 	~ChatMessageContentListBridge() override;
 
 	// `paths`, of which `infos` tell, as attachments; what is refused is told under `title`.

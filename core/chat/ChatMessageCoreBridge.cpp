@@ -26,10 +26,9 @@ QString ChatMessageCoreBridge::getClassName() const {
 	return QStringLiteral("ChatMessageCore");
 }
 
-ChatMessageCoreBridge::ChatMessageCoreBridge(QWeakPointer<Connection> connection,
-                                             std::shared_ptr<ChatMessageModel> model, bool routedByList,
+ChatMessageCoreBridge::ChatMessageCoreBridge(Road road, std::shared_ptr<ChatMessageModel> model, bool routedByList,
                                              QList<std::shared_ptr<ChatMessageContentModel>> contents) :
-    Bridge(std::move(connection)),
+    Bridge(std::move(road)),
     mModel(std::move(model)), mContents(std::move(contents)), mRoutedByList(routedByList) {}
 
 ChatMessageCoreBridge::~ChatMessageCoreBridge() = default;

@@ -27,8 +27,8 @@ class ChatMessageCoreBridge : public Bridge<ChatMessageCore, ChatMessageModel>, 
 public:
 	// `contents`: the models of the message's contents, in its order, for a message with transfers to
 	// follow; empty otherwise.
-	ChatMessageCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ChatMessageModel> model,
-	                      bool routedByList, QList<std::shared_ptr<ChatMessageContentModel>> contents);
+	ChatMessageCoreBridge(Road road, std::shared_ptr<ChatMessageModel> model, bool routedByList,
+	                      QList<std::shared_ptr<ChatMessageContentModel>> contents);
 	~ChatMessageCoreBridge() override;
 
 	const std::shared_ptr<ChatMessageModel> &getModel() const { return mModel; }

@@ -12,8 +12,7 @@ QString ChatMessageFileListBridge::getClassName() const {
 	return QStringLiteral("ChatMessageFileList");
 }
 
-ChatMessageFileListBridge::ChatMessageFileListBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ChatMessageFileListBridge::ChatMessageFileListBridge(Road road) : Bridge(std::move(road)) {}
 
 ChatMessageFileListBridge::~ChatMessageFileListBridge() = default;
 

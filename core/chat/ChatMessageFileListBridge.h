@@ -13,7 +13,7 @@ class CoreModel;
 // content objects there.
 class ChatMessageFileListBridge : public Bridge<ChatMessageFileList, CoreModel>, public AbstractObject {
 public:
-	explicit ChatMessageFileListBridge(QWeakPointer<Connection> connection);
+	explicit ChatMessageFileListBridge(Road road);
 	~ChatMessageFileListBridge() override;
 
 	// The files of `chatModel`'s room, media first, for the list's load number `load`.

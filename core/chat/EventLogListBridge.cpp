@@ -18,7 +18,7 @@ QString EventLogListBridge::getClassName() const {
 	return QStringLiteral("EventLogList");
 }
 
-EventLogListBridge::EventLogListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+EventLogListBridge::EventLogListBridge(Road road) : Bridge(std::move(road)) {}
 
 EventLogListBridge::~EventLogListBridge() = default;
 
@@ -38,12 +38,9 @@ EventLogListBridge::Batch EventLogListBridge::buildBatch(const std::list<std::sh
 ChatMessageRouter &EventLogListBridge::routerOf(const std::shared_ptr<ChatModel> &chatModel) {
 	Thread::checkSipThread(log("routerOf"));
 	if (mRouter && mRouter->getRoom() == chatModel) return *mRouter;
-	mRouter =
-	    ChatMessageRouter::create(chatModel, [weak = connection()](const ChatMessageCoreBridge *message, auto change) {
-		    if (const auto connection = weak.toStrongRef())
-			    connection->postToCore(
-			        [message, change](EventLogList &list) { list.onRoutedChange(message, int(change)); });
-	    });
+	mRouter = ChatMessageRouter::create(chatModel, [road = road()](const ChatMessageCoreBridge *message, auto change) {
+		road.post([message, change](EventLogList &list) { list.onRoutedChange(message, int(change)); });
+	});
 	return *mRouter;
 }
 

@@ -24,7 +24,7 @@ class EventLogModel;
 class EventLogListBridge : public Bridge<EventLogList, CoreModel>, public AbstractObject {
 public:
 	using Batch = QList<QSharedPointer<EventLogCore>>;
-	explicit EventLogListBridge(QWeakPointer<Connection> connection);
+	explicit EventLogListBridge(Road road);
 	~EventLogListBridge() override;
 
 	// The newest `step` events, replacing the rows.

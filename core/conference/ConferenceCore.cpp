@@ -65,36 +65,37 @@ void ConferenceCore::setSelf(QSharedPointer<ConferenceCore> me) {
 	using Conf = ConferenceModel::Conf;
 	using Participant = std::shared_ptr<const vantrope::Participant>;
 	auto &connection = *mConferenceModelConnection;
+	using Bridge = ConferenceCoreBridge;
 	connection.connectModelSignal(
 	    &ConferenceModel::activeSpeakerParticipantDevice,
-	    [bridge](const Conf &, const ConferenceModel::Device &device) { bridge->onActiveSpeaker(device); });
-	connection.connectModelSignal(&ConferenceModel::conferenceStateChanged,
-	                              [bridge](const Conf &conference, vantrope::Conference::State state) {
-		                              bridge->onStateChanged(conference, state);
-	                              });
-	connection.connectModelSignal(
-	    &ConferenceModel::participantDeviceCountChanged,
-	    [bridge](const Conf &conference, int count) { bridge->onDeviceCountChanged(conference, count); });
+	    onBridge(bridge, [](Bridge &bridge, const Conf &, const ConferenceModel::Device &device) {
+		    bridge.onActiveSpeaker(device);
+	    }));
+	connection.connectModelSignal(&ConferenceModel::conferenceStateChanged, onBridge(bridge, &Bridge::onStateChanged));
+	connection.connectModelSignal(&ConferenceModel::participantDeviceCountChanged,
+	                              onBridge(bridge, &Bridge::onDeviceCountChanged));
 	connection.connectModelSignal(&ConferenceModel::isLocalScreenSharingChanged,
-	                              [bridge](bool) { bridge->onLocalScreenSharingChanged(); });
-	connection.connectModelSignal(&ConferenceModel::isScreenSharingEnabledChanged,
-	                              [bridge](bool) { bridge->onScreenSharingEnabledChanged(); });
+	                              onBridge(bridge, [](Bridge &bridge, bool) { bridge.onLocalScreenSharingChanged(); }));
+	connection.connectModelSignal(
+	    &ConferenceModel::isScreenSharingEnabledChanged,
+	    onBridge(bridge, [](Bridge &bridge, bool) { bridge.onScreenSharingEnabledChanged(); }));
 	connection.connectCoreSignal(&ConferenceCore::lToggleScreenSharing, [this]() {
 		toBridge(mConferenceModelConnection, mBridge,
 		         [](ConferenceCoreBridge &bridge) { bridge.toggleScreenSharing(); });
 	});
-	connection.connectModelSignal(&ConferenceModel::participantAdminStatusChanged,
-	                              [bridge](const Participant &) { bridge->onParticipantAdminStatusChanged(); });
 	connection.connectModelSignal(
-	    &ConferenceModel::participantAdded,
-	    [bridge](const std::shared_ptr<vantrope::Participant> &) { bridge->onParticipantAdded(); });
-	connection.connectModelSignal(&ConferenceModel::participantRemoved,
-	                              [bridge](const Participant &) { bridge->onParticipantRemoved(); });
-	connection.connectModelSignal(&ConferenceModel::participantDeviceAdded,
-	                              [bridge](const ConferenceModel::Device &device) { bridge->onDeviceAdded(device); });
+	    &ConferenceModel::participantAdminStatusChanged,
+	    onBridge(bridge, [](Bridge &bridge, const Participant &) { bridge.onParticipantAdminStatusChanged(); }));
+	connection.connectModelSignal(&ConferenceModel::participantAdded,
+	                              onBridge(bridge, [](Bridge &bridge, const std::shared_ptr<vantrope::Participant> &) {
+		                              bridge.onParticipantAdded();
+	                              }));
 	connection.connectModelSignal(
-	    &ConferenceModel::participantDeviceRemoved,
-	    [bridge](const ConferenceModel::ConstDevice &device) { bridge->onDeviceRemoved(device); });
+	    &ConferenceModel::participantRemoved,
+	    onBridge(bridge, [](Bridge &bridge, const Participant &) { bridge.onParticipantRemoved(); }));
+	connection.connectModelSignal(&ConferenceModel::participantDeviceAdded, onBridge(bridge, &Bridge::onDeviceAdded));
+	connection.connectModelSignal(&ConferenceModel::participantDeviceRemoved,
+	                              onBridge(bridge, &Bridge::onDeviceRemoved));
 }
 
 //--------------------------------------------------------------------------------------------------

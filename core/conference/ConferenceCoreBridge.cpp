@@ -13,10 +13,8 @@ QString ConferenceCoreBridge::getClassName() const {
 	return QStringLiteral("ConferenceCore");
 }
 
-ConferenceCoreBridge::ConferenceCoreBridge(QWeakPointer<Connection> connection,
-                                           std::shared_ptr<ConferenceModel> model) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)) {}
+ConferenceCoreBridge::ConferenceCoreBridge(Road road, std::shared_ptr<ConferenceModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 ConferenceCoreBridge::~ConferenceCoreBridge() = default;
 

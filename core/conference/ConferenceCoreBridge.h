@@ -21,7 +21,7 @@ public:
 	using Device = std::shared_ptr<vantrope::ParticipantDevice>;
 	using ConstDevice = std::shared_ptr<const vantrope::ParticipantDevice>;
 
-	ConferenceCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ConferenceModel> model);
+	ConferenceCoreBridge(Road road, std::shared_ptr<ConferenceModel> model);
 	~ConferenceCoreBridge() override;
 
 	// The device shown when the library names no active speaker: the first one that is not the

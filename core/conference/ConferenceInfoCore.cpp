@@ -377,21 +377,19 @@ void ConferenceInfoCore::connectModel(const QSharedPointer<ConferenceInfoCore> &
 	// The model's signals are handled by the bridge, in the SIP thread; the model emitting is alive.
 	ConferenceInfoModel *model = mConferenceInfoModel.get();
 	auto &connection = *mModelConnection;
-	connection.connectModelSignal(&ConferenceInfoModel::dateTimeChanged,
-	                              [bridge](const QDateTime &date) { bridge->onDateTimeChanged(date); });
-	connection.connectModelSignal(&ConferenceInfoModel::durationChanged,
-	                              [bridge](int duration) { bridge->onDurationChanged(duration); });
-	connection.connectModelSignal(
-	    &ConferenceInfoModel::infoStateChanged,
-	    [bridge](vantrope::ConferenceInfo::State state) { bridge->onInfoStateChanged(state); });
+	using Bridge = ConferenceInfoCoreBridge;
+	connection.connectModelSignal(&ConferenceInfoModel::dateTimeChanged, onBridge(bridge, &Bridge::onDateTimeChanged));
+	connection.connectModelSignal(&ConferenceInfoModel::durationChanged, onBridge(bridge, &Bridge::onDurationChanged));
+	connection.connectModelSignal(&ConferenceInfoModel::infoStateChanged,
+	                              onBridge(bridge, &Bridge::onInfoStateChanged));
 	connection.connectModelSignal(&ConferenceInfoModel::schedulerStateChanged,
-	                              [bridge, model](vantrope::ConferenceScheduler::State state) {
-		                              bridge->onSchedulerStateChanged(*model, state);
-	                              });
+	                              onBridge(bridge, [model](Bridge &bridge, vantrope::ConferenceScheduler::State state) {
+		                              bridge.onSchedulerStateChanged(*model, state);
+	                              }));
 	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoUpdated,
-	                              [bridge]() { bridge->onMeetingUpdated(); });
+	                              onBridge(bridge, &Bridge::onMeetingUpdated));
 	connection.connectModelSignal(&ConferenceInfoModel::conferenceInfoDeleted,
-	                              [bridge]() { bridge->onMeetingDeleted(); });
+	                              onBridge(bridge, &Bridge::onMeetingDeleted));
 	// The requests go with the model they concern, and the organizer as it is now.
 	connection.connectCoreSignal(&ConferenceInfoCore::lCancelCreation, [this]() {
 		toBridge(mCoreConnection, mBridge,

@@ -43,8 +43,7 @@ QString ConferenceInfoCoreBridge::getClassName() const {
 	return QStringLiteral("ConferenceInfoCore");
 }
 
-ConferenceInfoCoreBridge::ConferenceInfoCoreBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ConferenceInfoCoreBridge::ConferenceInfoCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 ConferenceInfoCoreBridge::~ConferenceInfoCoreBridge() = default;
 

@@ -23,7 +23,7 @@ public:
 	using Snapshot = ConferenceInfoCore::Snapshot;
 	using Model = std::shared_ptr<ConferenceInfoModel>;
 
-	explicit ConferenceInfoCoreBridge(QWeakPointer<Connection> connection);
+	explicit ConferenceInfoCoreBridge(Road road);
 	~ConferenceInfoCoreBridge() override;
 
 	// The meeting's model, with a scheduler of the default account.

@@ -55,16 +55,18 @@ void ConferenceInfoList::setSelf(QSharedPointer<ConferenceInfoList> me) {
 	auto bridge = makeBridge<ConferenceInfoListBridge>(mCoreModelConnection.toWeakRef());
 	mBridge = bridge;
 	connect(this, &ConferenceInfoList::lUpdate, this, &ConferenceInfoList::requestUpdate, Qt::AutoConnection);
+	using Bridge = ConferenceInfoListBridge;
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::conferenceInfoReceived,
-	    [bridge](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
-		    bridge->onConferenceInfoReceived(info);
-	    });
+	    onBridge(bridge, [](Bridge &bridge, const std::shared_ptr<vantrope::Core> &,
+	                        const std::shared_ptr<const vantrope::ConferenceInfo> &info) {
+		    bridge.onConferenceInfoReceived(info);
+	    }));
 	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::defaultAccountChanged,
-	    [bridge](const std::shared_ptr<vantrope::Core> &, const std::shared_ptr<vantrope::Account> &account) {
-		    bridge->onDefaultAccountChanged(account);
-	    });
+	    &CoreModel::defaultAccountChanged, onBridge(bridge, [](Bridge &bridge, const std::shared_ptr<vantrope::Core> &,
+	                                                           const std::shared_ptr<vantrope::Account> &account) {
+		    bridge.onDefaultAccountChanged(account);
+	    }));
 	toBridge(mCoreModelConnection, mBridge, [](ConferenceInfoListBridge &bridge) { bridge.readAccount(); });
 	if (auto settings = SettingsModel::getInstance()) {
 		mSettingsModelConnection = SafeConnection<ConferenceInfoList, SettingsModel>::create(me, settings);

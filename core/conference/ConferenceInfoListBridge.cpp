@@ -24,8 +24,7 @@ QString ConferenceInfoListBridge::getClassName() const {
 	return QStringLiteral("ConferenceInfoList");
 }
 
-ConferenceInfoListBridge::ConferenceInfoListBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ConferenceInfoListBridge::ConferenceInfoListBridge(Road road) : Bridge(std::move(road)) {}
 
 ConferenceInfoListBridge::~ConferenceInfoListBridge() = default;
 

@@ -18,7 +18,7 @@ class CoreModel;
 // the records of a rebuild and hears the core's news of meetings and of the default account.
 class ConferenceInfoListBridge : public Bridge<ConferenceInfoList, CoreModel>, public AbstractObject {
 public:
-	explicit ConferenceInfoListBridge(QWeakPointer<Connection> connection);
+	explicit ConferenceInfoListBridge(Road road);
 	~ConferenceInfoListBridge() override;
 
 	// A record of a meeting that the default account organizes or is invited to, else null; its

@@ -43,9 +43,8 @@ CarddavCore::~CarddavCore() {
 void CarddavCore::setSelf(QSharedPointer<CarddavCore> me) {
 	mConnection = SafeConnection<CarddavCore, CarddavModel>::create(me, mModel);
 	mBridge = makeBridge<CarddavCoreBridge>(mConnection.toWeakRef());
-	mConnection->connectModelSignal(
-	    &CarddavModel::saved, [bridge = mBridge](bool success, QString message) { bridge->onSaved(success, message); });
-	mConnection->connectModelSignal(&CarddavModel::syncStarted, [bridge = mBridge]() { bridge->onSyncStarted(); });
+	mConnection->connectModelSignal(&CarddavModel::saved, onBridge(mBridge, &CarddavCoreBridge::onSaved));
+	mConnection->connectModelSignal(&CarddavModel::syncStarted, onBridge(mBridge, &CarddavCoreBridge::onSyncStarted));
 }
 
 void CarddavCore::onSaved(bool success, const QString &message) {

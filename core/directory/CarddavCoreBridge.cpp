@@ -9,7 +9,7 @@ QString CarddavCoreBridge::getClassName() const {
 	return QStringLiteral("CarddavCore");
 }
 
-CarddavCoreBridge::CarddavCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+CarddavCoreBridge::CarddavCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 void CarddavCoreBridge::save(CarddavModel &model, const Settings &settings) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));

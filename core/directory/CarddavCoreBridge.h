@@ -23,7 +23,7 @@ public:
 		bool storeNewFriendsInIt = false;
 	};
 
-	explicit CarddavCoreBridge(QWeakPointer<Connection> connection);
+	explicit CarddavCoreBridge(Road road);
 
 	void save(CarddavModel &model, const Settings &settings);
 	void remove(CarddavModel &model);

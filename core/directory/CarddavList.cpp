@@ -32,10 +32,9 @@ void CarddavList::setSelf(QSharedPointer<DirectoryList> me) {
 	if (!mConnection) return;
 	mConnection->connectModelSignal(
 	    &CoreModel::friendListRemoved,
-	    [bridge = std::static_pointer_cast<CarddavListBridge>(mBridge)](const std::shared_ptr<vantrope::Core> &,
-	                                                                    const std::shared_ptr<vantrope::FriendList> &) {
-		    bridge->onFriendListRemoved();
-	    });
+	    onBridge(std::static_pointer_cast<CarddavListBridge>(mBridge),
+	             [](CarddavListBridge &bridge, const std::shared_ptr<vantrope::Core> &,
+	                const std::shared_ptr<vantrope::FriendList> &) { bridge.onFriendListRemoved(); }));
 }
 
 std::shared_ptr<DirectoryListBridge> CarddavList::createBridge(QWeakPointer<Connection> connection) const {

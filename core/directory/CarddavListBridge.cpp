@@ -11,8 +11,7 @@ QString CarddavListBridge::getClassName() const {
 	return QStringLiteral("CarddavList");
 }
 
-CarddavListBridge::CarddavListBridge(QWeakPointer<Connection> connection) :
-    DirectoryListBridge(std::move(connection)) {}
+CarddavListBridge::CarddavListBridge(Road road) : DirectoryListBridge(std::move(road)) {}
 
 void CarddavListBridge::onFriendListRemoved() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));

@@ -6,7 +6,7 @@
 // built anew whenever the core removes a friend list.
 class CarddavListBridge : public DirectoryListBridge {
 public:
-	explicit CarddavListBridge(QWeakPointer<Connection> connection);
+	explicit CarddavListBridge(Road road);
 
 	void onFriendListRemoved();
 

@@ -4,7 +4,7 @@
 #include "core/directory/DirectoryList.h"
 #include "model/core/CoreModel.h"
 
-DirectoryListBridge::DirectoryListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+DirectoryListBridge::DirectoryListBridge(Road road) : Bridge(std::move(road)) {}
 
 DirectoryListBridge::~DirectoryListBridge() = default;
 

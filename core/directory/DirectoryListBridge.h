@@ -19,7 +19,7 @@ public:
 	void rebuild();
 
 protected:
-	explicit DirectoryListBridge(QWeakPointer<Connection> connection);
+	explicit DirectoryListBridge(Road road);
 	// One object per directory of the core, in the core's order.
 	virtual QList<QSharedPointer<QObject>> buildItems() const = 0;
 };

@@ -47,13 +47,14 @@ void LdapCore::setSelf(QSharedPointer<LdapCore> me) {
 	mConnection->connectCoreSignal(&LdapCore::set##Name, [this](Type value) {                                          \
 		mConnection->postToModel([value](LdapModel &model) { model.set##Name(value); });                               \
 	});                                                                                                                \
-	mConnection->connectModelSignal(&LdapModel::name##Changed, [bridge = mBridge](Type value) {                        \
-		bridge->onSettingChanged(&LdapCore::take##Name, value);                                                        \
-	});
+	mConnection->connectModelSignal(&LdapModel::name##Changed,                                                         \
+	                                onBridge(mBridge, [](LdapCoreBridge &bridge, Type value) {                         \
+		                                bridge.onSettingChanged(&LdapCore::take##Name, value);                         \
+	                                }));
 	LDAP_CONNECTION_FIELDS(LDAP_CORE_WIRE)
 #undef LDAP_CORE_WIRE
-	mConnection->connectModelSignal(&LdapModel::saved, [bridge = mBridge]() { bridge->onConfigChanged(); });
-	mConnection->connectModelSignal(&LdapModel::removed, [bridge = mBridge]() { bridge->onConfigChanged(); });
+	mConnection->connectModelSignal(&LdapModel::saved, onBridge(mBridge, &LdapCoreBridge::onConfigChanged));
+	mConnection->connectModelSignal(&LdapModel::removed, onBridge(mBridge, &LdapCoreBridge::onConfigChanged));
 }
 
 template <class T> void LdapCore::update(T LdapCore::*member, const T &value, void (LdapCore::*changed)()) {

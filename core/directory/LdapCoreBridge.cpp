@@ -10,7 +10,7 @@ QString LdapCoreBridge::getClassName() const {
 	return QStringLiteral("LdapCore");
 }
 
-LdapCoreBridge::LdapCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+LdapCoreBridge::LdapCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 void LdapCoreBridge::save(const std::shared_ptr<LdapModel> &model, bool enabled) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));

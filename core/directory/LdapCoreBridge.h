@@ -12,7 +12,7 @@ class LdapModel;
 // and brings the model's reports to the directory.
 class LdapCoreBridge : public Bridge<LdapCore, LdapModel>, public AbstractObject {
 public:
-	explicit LdapCoreBridge(QWeakPointer<Connection> connection);
+	explicit LdapCoreBridge(Road road);
 
 	// `enabled` is the directory's, as it was when the save was asked.
 	void save(const std::shared_ptr<LdapModel> &model, bool enabled);

@@ -10,7 +10,7 @@ QString LdapListBridge::getClassName() const {
 	return QStringLiteral("LdapList");
 }
 
-LdapListBridge::LdapListBridge(QWeakPointer<Connection> connection) : DirectoryListBridge(std::move(connection)) {}
+LdapListBridge::LdapListBridge(Road road) : DirectoryListBridge(std::move(road)) {}
 
 QList<QSharedPointer<QObject>> LdapListBridge::buildItems() const {
 	QList<QSharedPointer<QObject>> items;

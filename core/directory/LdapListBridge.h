@@ -5,7 +5,7 @@
 // The LDAP directories' list, in the SIP thread: one LdapCore per directory of that kind.
 class LdapListBridge : public DirectoryListBridge {
 public:
-	explicit LdapListBridge(QWeakPointer<Connection> connection);
+	explicit LdapListBridge(Road road);
 
 protected:
 	QList<QSharedPointer<QObject>> buildItems() const override;

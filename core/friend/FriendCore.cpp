@@ -27,9 +27,10 @@ QString uriOnly(const std::shared_ptr<const vantrope::Address> &address) {
 } // namespace
 
 QSharedPointer<FriendCore> FriendCore::create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored,
-                                              int sourceFlags) {
+                                              int sourceFlags, const std::function<void(FriendCore &record)> &prepare) {
 	QSharedPointer<FriendCore> record(new FriendCore(contact, isStored, sourceFlags), &ThreadSanitizer::deleteLater);
 	record->setSelf(record);
+	if (prepare) prepare(*record);
 	GuiThread::moveToGuiThread(record.get());
 	return record;
 }
@@ -119,13 +120,15 @@ void FriendCore::setSelf(QSharedPointer<FriendCore> me) {
 void FriendCore::followModel() {
 	// A record is made in the SIP thread; one saved to a new contact is wired again from the GUI thread.
 	if (Thread::isInSipThread())
-		FriendCoreBridge(mSelf).follow(mFriendModel);
+		FriendCoreBridge(SharedGuiHandle<FriendCore>(mSelf)).follow(mFriendModel);
 	else
-		SipJobs::post([bridge = FriendCoreBridge(mSelf), model = mFriendModel]() { bridge.follow(model); });
+		SipJobs::post([bridge = FriendCoreBridge(SharedGuiHandle<FriendCore>(mSelf)), model = mFriendModel]() {
+			bridge.follow(model);
+		});
 }
 
 std::shared_ptr<FriendCoreBridge> FriendCore::bridge() const {
-	return mSelf.isNull() ? nullptr : std::make_shared<FriendCoreBridge>(mSelf);
+	return mSelf.isNull() ? nullptr : std::make_shared<FriendCoreBridge>(SharedGuiHandle<FriendCore>(mSelf));
 }
 
 QSharedPointer<FriendCore::FriendConnection> FriendCore::friendConnection() {

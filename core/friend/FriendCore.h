@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class CoreModel;
@@ -76,9 +77,11 @@ public:
 	using FriendConnection = SafeConnection<FriendCore, FriendModel>;
 	using CoreConnection = SafeConnection<FriendCore, CoreModel>;
 
-	// SIP thread for a contact; any thread with none (a blank record).
+	// SIP thread for a contact; any thread with none (a blank record). `prepare`, when given, runs
+	// before the record moves to the GUI thread: the only place where its maker may set or read it.
 	static QSharedPointer<FriendCore> create(const std::shared_ptr<vantrope::Friend> &contact, bool isStored = true,
-	                                         int sourceFlags = 0);
+	                                         int sourceFlags = 0,
+	                                         const std::function<void(FriendCore &record)> &prepare = {});
 	FriendCore(const std::shared_ptr<vantrope::Friend> &contact, bool isStored = true, int sourceFlags = 0);
 	// A snapshot without model, connections or parent.
 	FriendCore(const FriendCore &other);

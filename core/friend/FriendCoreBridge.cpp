@@ -31,19 +31,16 @@ QString FriendCoreBridge::getClassName() const {
 	return QStringLiteral("FriendCore");
 }
 
-FriendCoreBridge::FriendCoreBridge(QWeakPointer<FriendCore> record) : mRecord(std::move(record)) {}
+FriendCoreBridge::FriendCoreBridge(SharedGuiHandle<FriendCore> record) : mRecord(std::move(record)) {}
 
 // The record may be going away in the GUI thread meanwhile: it is held, there, for the job alone.
 template <class Job> void FriendCoreBridge::toCore(Job job) const {
-	GuiThread::post([weak = mRecord, job = std::move(job)]() mutable {
-		if (const auto record = weak.toStrongRef()) job(*record);
-	});
+	mRecord.post(std::move(job));
 }
 
 template <class Job> void FriendCoreBridge::toCoreFollowing(const FriendModel *model, Job job) const {
-	GuiThread::post([weak = mRecord, model, job = std::move(job)]() mutable {
-		const auto record = weak.toStrongRef();
-		if (record && record->getFriendModel().get() == model) job(*record);
+	mRecord.post([model, job = std::move(job)](FriendCore &record) mutable {
+		if (record.getFriendModel().get() == model) job(record);
 	});
 }
 

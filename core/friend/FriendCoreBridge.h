@@ -2,6 +2,7 @@
 
 #include "base/abstract/AbstractObject.h"
 #include "base/enums/VantropeEnums.h"
+#include "core/GuiThread.h"
 #include "core/friend/FriendEntry.h"
 #include "model/friend/FriendModel.h"
 
@@ -16,13 +17,13 @@ struct FriendFields;
 // A contact record's SIP-thread half: it follows the record's model, carries the record's requests
 // to the library and reads the library for it there. It reaches the record only through a job
 // handed the record in the GUI thread while the record lives. Unlike the other bridges it holds the
-// record through the record's own weak hold, not through a connection, and it is a small value: a
-// list holds thousands of records, and most of them never send a request, so their connections are
-// made only when one does, and their model's follower is a copy of the bridge, the one thing
-// made for each.
+// record through a handle on the record's own weak hold, not through a connection, and it is a
+// small value: a list holds thousands of records, and most of them never send a request, so their
+// connections are made only when one does, and their model's follower is a copy of the bridge, the
+// one thing made for each.
 class FriendCoreBridge : public AbstractObject {
 public:
-	explicit FriendCoreBridge(QWeakPointer<FriendCore> record);
+	explicit FriendCoreBridge(SharedGuiHandle<FriendCore> record);
 
 	// A copy of this bridge follows `model`: its changes reach the record while the record keeps it.
 	void follow(const std::shared_ptr<FriendModel> &model) const;
@@ -60,7 +61,7 @@ private:
 	// this one no more.
 	template <class Job> void toCoreFollowing(const FriendModel *model, Job job) const;
 
-	QWeakPointer<FriendCore> mRecord;
+	SharedGuiHandle<FriendCore> mRecord;
 
 	DECLARE_ABSTRACT_OBJECT
 };

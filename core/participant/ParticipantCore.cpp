@@ -77,15 +77,16 @@ void ParticipantCore::setSelf(QSharedPointer<ParticipantCore> me) {
 	});
 	// The contacts' news are handled by the bridge, in the SIP thread.
 	mCoreModelConnection = CoreModelConnection::create(me, CoreModel::getInstance());
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendCreated,
-	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, false); });
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendUpdated,
-	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, false); });
+	const auto changed = [](ParticipantCoreBridge &bridge, const std::shared_ptr<vantrope::Friend> &contact) {
+		bridge.onContactChanged(contact, false);
+	};
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated, onBridge(bridge, changed));
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendUpdated, onBridge(bridge, changed));
 	mCoreModelConnection->connectModelSignal(
 	    &CoreModel::friendRemoved,
-	    [bridge](const std::shared_ptr<vantrope::Friend> &contact) { bridge->onContactChanged(contact, true); });
+	    onBridge(bridge, [](ParticipantCoreBridge &bridge, const std::shared_ptr<vantrope::Friend> &contact) {
+		    bridge.onContactChanged(contact, true);
+	    }));
 }
 
 template <class T> void ParticipantCore::store(T &field, const T &value, void (ParticipantCore::*changed)()) {

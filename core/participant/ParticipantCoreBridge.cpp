@@ -12,10 +12,8 @@ QString ParticipantCoreBridge::getClassName() const {
 	return QStringLiteral("ParticipantCore");
 }
 
-ParticipantCoreBridge::ParticipantCoreBridge(QWeakPointer<Connection> connection,
-                                             std::shared_ptr<ParticipantModel> model) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)) {}
+ParticipantCoreBridge::ParticipantCoreBridge(Road road, std::shared_ptr<ParticipantModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 ParticipantCoreBridge::~ParticipantCoreBridge() = default;
 

@@ -16,7 +16,7 @@ class ParticipantModel;
 // the contacts of the participant's address, and hands the participant the results.
 class ParticipantCoreBridge : public Bridge<ParticipantCore, ParticipantModel>, public AbstractObject {
 public:
-	ParticipantCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ParticipantModel> model);
+	ParticipantCoreBridge(Road road, std::shared_ptr<ParticipantModel> model);
 	~ParticipantCoreBridge() override;
 
 	// Whether `address`, the participant's new one, is the local user's.

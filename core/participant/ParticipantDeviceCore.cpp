@@ -75,13 +75,12 @@ void ParticipantDeviceCore::setSelf(QSharedPointer<ParticipantDeviceCore> me) {
 	mBridge = bridge;
 	// The model's signals are handled by the bridge, in the SIP thread, where the model emits.
 	auto &connection = *mParticipantDeviceConnection;
+	using Bridge = ParticipantDeviceCoreBridge;
 	connection.connectModelSignal(&ParticipantDeviceModel::isSpeakingChanged,
-	                              [bridge](bool speaking) { bridge->onIsSpeakingChanged(speaking); });
-	connection.connectModelSignal(&ParticipantDeviceModel::isMutedChanged,
-	                              [bridge](bool muted) { bridge->onIsMutedChanged(muted); });
-	connection.connectModelSignal(&ParticipantDeviceModel::stateChanged,
-	                              [bridge](DeviceState state) { bridge->onStateChanged(state); });
-	const auto streamChanged = [bridge](vantrope::StreamType) { bridge->onStreamChanged(); };
+	                              onBridge(bridge, &Bridge::onIsSpeakingChanged));
+	connection.connectModelSignal(&ParticipantDeviceModel::isMutedChanged, onBridge(bridge, &Bridge::onIsMutedChanged));
+	connection.connectModelSignal(&ParticipantDeviceModel::stateChanged, onBridge(bridge, &Bridge::onStateChanged));
+	const auto streamChanged = onBridge(bridge, [](Bridge &bridge, vantrope::StreamType) { bridge.onStreamChanged(); });
 	connection.connectModelSignal(&ParticipantDeviceModel::streamCapabilityChanged, streamChanged);
 	connection.connectModelSignal(&ParticipantDeviceModel::streamAvailabilityChanged, streamChanged);
 }

@@ -8,10 +8,8 @@ QString ParticipantDeviceCoreBridge::getClassName() const {
 	return QStringLiteral("ParticipantDeviceCore");
 }
 
-ParticipantDeviceCoreBridge::ParticipantDeviceCoreBridge(QWeakPointer<Connection> connection,
-                                                         std::shared_ptr<ParticipantDeviceModel> model) :
-    Bridge(std::move(connection)),
-    mModel(std::move(model)) {}
+ParticipantDeviceCoreBridge::ParticipantDeviceCoreBridge(Road road, std::shared_ptr<ParticipantDeviceModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 ParticipantDeviceCoreBridge::~ParticipantDeviceCoreBridge() = default;
 

@@ -14,7 +14,7 @@ class ParticipantDeviceModel;
 class ParticipantDeviceCoreBridge : public Bridge<ParticipantDeviceCore, ParticipantDeviceModel>,
                                     public AbstractObject {
 public:
-	ParticipantDeviceCoreBridge(QWeakPointer<Connection> connection, std::shared_ptr<ParticipantDeviceModel> model);
+	ParticipantDeviceCoreBridge(Road road, std::shared_ptr<ParticipantDeviceModel> model);
 	~ParticipantDeviceCoreBridge() override;
 
 	void onIsSpeakingChanged(bool speaking);

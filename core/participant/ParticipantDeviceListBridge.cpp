@@ -13,8 +13,7 @@ QString ParticipantDeviceListBridge::getClassName() const {
 	return QStringLiteral("ParticipantDeviceList");
 }
 
-ParticipantDeviceListBridge::ParticipantDeviceListBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+ParticipantDeviceListBridge::ParticipantDeviceListBridge(Road road) : Bridge(std::move(road)) {}
 
 ParticipantDeviceListBridge::~ParticipantDeviceListBridge() = default;
 

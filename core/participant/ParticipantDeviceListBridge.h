@@ -18,7 +18,7 @@ class ParticipantDeviceList;
 class ParticipantDeviceListBridge : public Bridge<ParticipantDeviceList, CoreModel>, public AbstractObject {
 public:
 	using Devices = QList<QSharedPointer<ParticipantDeviceCore>>;
-	explicit ParticipantDeviceListBridge(QWeakPointer<Connection> connection);
+	explicit ParticipantDeviceListBridge(Road road);
 	~ParticipantDeviceListBridge() override;
 
 	static Devices buildDevices(const std::shared_ptr<ConferenceModel> &model);

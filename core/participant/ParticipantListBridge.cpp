@@ -18,7 +18,7 @@ QString ParticipantListBridge::getClassName() const {
 	return QStringLiteral("ParticipantList");
 }
 
-ParticipantListBridge::ParticipantListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+ParticipantListBridge::ParticipantListBridge(Road road) : Bridge(std::move(road)) {}
 
 ParticipantListBridge::~ParticipantListBridge() = default;
 

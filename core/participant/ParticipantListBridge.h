@@ -16,7 +16,7 @@ class ParticipantList;
 // with it, as the list follows it.
 class ParticipantListBridge : public Bridge<ParticipantList, CoreModel>, public AbstractObject {
 public:
-	explicit ParticipantListBridge(QWeakPointer<Connection> connection);
+	explicit ParticipantListBridge(Road road);
 	~ParticipantListBridge() override;
 
 	// Whether one of `rows` is the same SIP address as `address` (weak comparison).

@@ -8,8 +8,7 @@ QString DownloadablePayloadTypeCoreBridge::getClassName() const {
 	return QStringLiteral("DownloadablePayloadTypeCore");
 }
 
-DownloadablePayloadTypeCoreBridge::DownloadablePayloadTypeCoreBridge(QWeakPointer<Connection> connection) :
-    Bridge(std::move(connection)) {}
+DownloadablePayloadTypeCoreBridge::DownloadablePayloadTypeCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 DownloadablePayloadTypeCoreBridge::~DownloadablePayloadTypeCoreBridge() = default;
 

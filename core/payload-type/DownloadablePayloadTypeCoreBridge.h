@@ -12,7 +12,7 @@ class DownloadablePayloadTypeModel;
 class DownloadablePayloadTypeCoreBridge : public Bridge<DownloadablePayloadTypeCore, DownloadablePayloadTypeModel>,
                                           public AbstractObject {
 public:
-	explicit DownloadablePayloadTypeCoreBridge(QWeakPointer<Connection> connection);
+	explicit DownloadablePayloadTypeCoreBridge(Road road);
 	~DownloadablePayloadTypeCoreBridge() override;
 
 	// The model's signals, to the bridge's handlers; the links go with the codec.

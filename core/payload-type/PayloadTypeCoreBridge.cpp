@@ -8,7 +8,7 @@ QString PayloadTypeCoreBridge::getClassName() const {
 	return QStringLiteral("PayloadTypeCore");
 }
 
-PayloadTypeCoreBridge::PayloadTypeCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+PayloadTypeCoreBridge::PayloadTypeCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 PayloadTypeCoreBridge::~PayloadTypeCoreBridge() = default;
 

@@ -11,7 +11,7 @@ class PayloadTypeModel;
 // The codec's SIP-thread half: it hears its model there and hands the codec the state it reports.
 class PayloadTypeCoreBridge : public Bridge<PayloadTypeCore, PayloadTypeModel>, public AbstractObject {
 public:
-	explicit PayloadTypeCoreBridge(QWeakPointer<Connection> connection);
+	explicit PayloadTypeCoreBridge(Road road);
 	~PayloadTypeCoreBridge() override;
 
 	// The model's signals, to the bridge's handlers; the links go with the codec.

@@ -17,7 +17,7 @@ QString PayloadTypeListBridge::getClassName() const {
 	return QStringLiteral("PayloadTypeList");
 }
 
-PayloadTypeListBridge::PayloadTypeListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+PayloadTypeListBridge::PayloadTypeListBridge(Road road) : Bridge(std::move(road)) {}
 
 PayloadTypeListBridge::~PayloadTypeListBridge() = default;
 

@@ -17,7 +17,7 @@ class PayloadTypeList;
 // rebuilt after a successful remote provisioning.
 class PayloadTypeListBridge : public Bridge<PayloadTypeList, CoreModel>, public AbstractObject {
 public:
-	explicit PayloadTypeListBridge(QWeakPointer<Connection> connection);
+	explicit PayloadTypeListBridge(Road road);
 	~PayloadTypeListBridge() override;
 
 	// The core model's signals, to the bridge's handlers; the links go with the list.

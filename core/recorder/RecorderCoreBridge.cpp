@@ -14,7 +14,7 @@ QString RecorderCoreBridge::getClassName() const {
 	return QStringLiteral("RecorderCore");
 }
 
-RecorderCoreBridge::RecorderCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+RecorderCoreBridge::RecorderCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 RecorderCoreBridge::~RecorderCoreBridge() = default;
 

@@ -17,7 +17,7 @@ class RecorderCoreBridge : public Bridge<RecorderCore, CoreModel>,
                            public std::enable_shared_from_this<RecorderCoreBridge>,
                            public AbstractObject {
 public:
-	explicit RecorderCoreBridge(QWeakPointer<Connection> connection);
+	explicit RecorderCoreBridge(Road road);
 	~RecorderCoreBridge() override;
 
 	// The recorder and its model, once; without a recorder from the library, nothing.

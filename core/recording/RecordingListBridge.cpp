@@ -25,7 +25,7 @@ QString RecordingListBridge::getClassName() const {
 	return QStringLiteral("RecordingList");
 }
 
-RecordingListBridge::RecordingListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+RecordingListBridge::RecordingListBridge(Road road) : Bridge(std::move(road)) {}
 
 RecordingListBridge::~RecordingListBridge() = default;
 

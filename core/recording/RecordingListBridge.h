@@ -18,7 +18,7 @@ class CoreModel;
 // duration and video flag through the core's media factory, and tells the list when a call ends.
 class RecordingListBridge : public Bridge<RecordingList, CoreModel>, public AbstractObject {
 public:
-	explicit RecordingListBridge(QWeakPointer<Connection> connection);
+	explicit RecordingListBridge(Road road);
 	~RecordingListBridge() override;
 
 	// The core model's signals, to the bridge's handlers; the links go with the list.

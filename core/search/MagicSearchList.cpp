@@ -43,18 +43,16 @@ void MagicSearchList::setSelf(QSharedPointer<MagicSearchList> me) {
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());
 	// Let go where its last holder is, mostly here: the records it keeps are this thread's, and
 	// thousands of them freed from the SIP thread would be deleted while the next search runs.
-	mBridge = std::make_shared<MagicSearchListBridge>(mCoreModelConnection.toWeakRef());
-	mCoreModelConnection->connectModelSignal(&CoreModel::friendCreated,
-	                                         [bridge = mBridge](const std::shared_ptr<vantrope::Friend> &contact) {
-		                                         if (!CoreModel::getInstance()->isAnnouncedInBatch(contact))
-			                                         bridge->onContactsCreated({contact});
-	                                         });
+	mBridge = std::make_shared<MagicSearchListBridge>(MagicSearchListBridge::Road(mCoreModelConnection.toWeakRef()));
+	mCoreModelConnection->connectModelSignal(
+	    &CoreModel::friendCreated,
+	    onBridge(mBridge, [](MagicSearchListBridge &bridge, const std::shared_ptr<vantrope::Friend> &contact) {
+		    if (!CoreModel::getInstance()->isAnnouncedInBatch(contact)) bridge.onContactsCreated({contact});
+	    }));
 	// Contacts added together (a new list, a directory's answer copied) come in one job and one
 	// insertion, however many they are.
-	mCoreModelConnection->connectModelSignal(
-	    &CoreModel::friendsCreated, [bridge = mBridge](const std::list<std::shared_ptr<vantrope::Friend>> &contacts) {
-		    bridge->onContactsCreated(contacts);
-	    });
+	mCoreModelConnection->connectModelSignal(&CoreModel::friendsCreated,
+	                                         onBridge(mBridge, &MagicSearchListBridge::onContactsCreated));
 	toBridge(mCoreModelConnection, mBridge, [](MagicSearchListBridge &bridge) { bridge.createSearch(); });
 }
 
@@ -72,11 +70,8 @@ void MagicSearchList::install(const std::shared_ptr<MagicSearchModel> &model) {
 		    toBridge(mModelConnection, mBridge,
 		             [model, request](MagicSearchListBridge &bridge) { bridge.search(model, request); });
 	    });
-	mModelConnection->connectModelSignal(
-	    &MagicSearchModel::searchResultsReceived,
-	    [bridge = mBridge](const std::list<std::shared_ptr<vantrope::SearchResult>> &results) {
-		    bridge->onSearchResults(results);
-	    });
+	mModelConnection->connectModelSignal(&MagicSearchModel::searchResultsReceived,
+	                                     onBridge(mBridge, &MagicSearchListBridge::onSearchResults));
 	qCDebug(lcFriend).noquote() << log("Initialized");
 	emit initialized();
 }

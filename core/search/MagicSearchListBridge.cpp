@@ -33,7 +33,7 @@ QString MagicSearchListBridge::getClassName() const {
 	return QStringLiteral("MagicSearchList");
 }
 
-MagicSearchListBridge::MagicSearchListBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+MagicSearchListBridge::MagicSearchListBridge(Road road) : Bridge(std::move(road)) {}
 
 MagicSearchListBridge::~MagicSearchListBridge() = default;
 
@@ -71,8 +71,7 @@ void MagicSearchListBridge::onContactsCreated(const std::list<std::shared_ptr<va
 }
 
 void MagicSearchListBridge::onSearchResults(const std::list<std::shared_ptr<vantrope::SearchResult>> &results) {
-	qCInfo(lcFriend).noquote() << log("Search result received : Safe Connection =")
-	                           << connection().toStrongRef().data();
+	qCInfo(lcFriend).noquote() << log("Search result received : Safe Connection =") << road();
 	qCInfo(lcFriend).noquote() << log("this =") << this;
 	QList<QSharedPointer<FriendCore>> rows;
 	auto ldapFriends = ToolModel::getLdapFriendList();
@@ -99,9 +98,11 @@ void MagicSearchListBridge::onSearchResults(const std::list<std::shared_ptr<vant
 		}
 		if (kept == mKeptRecords.end() || kept->isStored != isStored || kept->sourceFlags != sourceFlags ||
 		    !wraps(*kept, contact.get())) {
-			auto made = FriendCore::create(contact, isStored, sourceFlags);
+			const FriendModel *model = nullptr;
+			auto made = FriendCore::create(contact, isStored, sourceFlags,
+			                               [&model](FriendCore &row) { model = row.getModel().get(); });
 			fresh << made;
-			kept = mKeptRecords.insert(contact.get(), {made, made->getModel().get(), isStored, sourceFlags, answer});
+			kept = mKeptRecords.insert(contact.get(), {made, model, isStored, sourceFlags, answer});
 		}
 		kept->answer = answer;
 		return kept->record;
@@ -119,27 +120,30 @@ void MagicSearchListBridge::onSearchResults(const std::list<std::shared_ptr<vant
 			if (isMe(address) || !core) continue;
 			auto made = core->createFriend();
 			made->setAddress(address);
-			auto entry = FriendCore::create(made, false, result->getSourceFlags());
-			const QString displayName = StringConversion::cppStringToQString(address->getDisplayName());
-			if (!displayName.isEmpty()) {
-				QStringList parts = displayName.split(' ');
-				entry->setGivenName(parts.takeFirst());
-				entry->setFamilyName(parts.join(' '));
-			} else {
-				entry->setGivenName(StringConversion::cppStringToQString(address->getUsername()));
-			}
-			const QString uri = StringConversion::cppStringToQString(address->asStringUriOnly());
-			entry->setDefaultFullAddress(uri);
-			entry->setDefaultAddress(uri);
+			// Named before it moves to the GUI thread.
+			auto entry = FriendCore::create(made, false, result->getSourceFlags(), [&address](FriendCore &row) {
+				const QString displayName = StringConversion::cppStringToQString(address->getDisplayName());
+				if (!displayName.isEmpty()) {
+					QStringList parts = displayName.split(' ');
+					row.setGivenName(parts.takeFirst());
+					row.setFamilyName(parts.join(' '));
+				} else {
+					row.setGivenName(StringConversion::cppStringToQString(address->getUsername()));
+				}
+				const QString uri = StringConversion::cppStringToQString(address->asStringUriOnly());
+				row.setDefaultFullAddress(uri);
+				row.setDefaultAddress(uri);
+			});
 			rows << entry;
 			fresh << entry;
 		} else if (!result->getPhoneNumber().empty() && core) {
 			auto made = core->createFriend();
 			made->addPhoneNumber(result->getPhoneNumber());
-			auto entry = FriendCore::create(made, false, result->getSourceFlags());
 			const QString number = StringConversion::cppStringToQString(result->getPhoneNumber());
-			entry->setGivenName(number);
-			entry->appendPhoneNumber(MagicSearchList::tr("device_id"), number);
+			auto entry = FriendCore::create(made, false, result->getSourceFlags(), [&number](FriendCore &row) {
+				row.setGivenName(number);
+				row.appendPhoneNumber(MagicSearchList::tr("device_id"), number);
+			});
 			rows << entry;
 			fresh << entry;
 		}
@@ -191,11 +195,11 @@ MagicSearchListBridge::directoryEntries(const std::shared_ptr<vantrope::Account>
 		if (!address) continue;
 		auto made = core->createFriend();
 		made->setAddress(address);
-		auto record = FriendCore::create(made, false, 0);
-		record->setGivenName(entry.name);
-		record->setDefaultAddress(candidate);
-		record->setDefaultFullAddress(candidate);
-		records << record;
+		records << FriendCore::create(made, false, 0, [&](FriendCore &record) {
+			record.setGivenName(entry.name);
+			record.setDefaultAddress(candidate);
+			record.setDefaultFullAddress(candidate);
+		});
 	}
 	qCInfo(lcFriend).noquote() << "[Server Directory] Injected" << entries.size() << "entries for filter" << filter;
 	return records;

@@ -40,7 +40,7 @@ public:
 		int generation = 0;
 	};
 
-	explicit MagicSearchListBridge(QWeakPointer<Connection> connection);
+	explicit MagicSearchListBridge(Road road);
 	~MagicSearchListBridge() override;
 
 	// Makes the search model and hands it to the list.

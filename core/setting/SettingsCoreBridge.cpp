@@ -14,8 +14,8 @@ QString SettingsCoreBridge::getClassName() const {
 	return QStringLiteral("SettingsCore");
 }
 
-SettingsCoreBridge::SettingsCoreBridge(QWeakPointer<Connection> connection, std::weak_ptr<SettingsModel> model) :
-    Bridge(std::move(connection)), mModel(std::move(model)) {}
+SettingsCoreBridge::SettingsCoreBridge(Road road, std::weak_ptr<SettingsModel> model) :
+    Bridge(std::move(road)), mModel(std::move(model)) {}
 
 SettingsCoreBridge::~SettingsCoreBridge() = default;
 

@@ -26,7 +26,7 @@ class SettingsCoreBridge : public Bridge<SettingsCore, SettingsModel>, public Ab
 public:
 	using Request = SettingsCore::Request;
 
-	SettingsCoreBridge(QWeakPointer<Connection> connection, std::weak_ptr<SettingsModel> model);
+	SettingsCoreBridge(Road road, std::weak_ptr<SettingsModel> model);
 	~SettingsCoreBridge() override;
 
 	// Every value the settings take from the model and the default account, as their construction

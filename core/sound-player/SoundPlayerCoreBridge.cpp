@@ -22,7 +22,7 @@ QString SoundPlayerCoreBridge::getClassName() const {
 	return QStringLiteral("SoundPlayerCore");
 }
 
-SoundPlayerCoreBridge::SoundPlayerCoreBridge(QWeakPointer<Connection> connection) : Bridge(std::move(connection)) {}
+SoundPlayerCoreBridge::SoundPlayerCoreBridge(Road road) : Bridge(std::move(road)) {}
 
 SoundPlayerCoreBridge::~SoundPlayerCoreBridge() = default;
 

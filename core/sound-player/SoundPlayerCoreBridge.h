@@ -25,7 +25,7 @@ class SoundPlayerCoreBridge : public Bridge<SoundPlayerCore, CoreModel>,
                               public std::enable_shared_from_this<SoundPlayerCoreBridge>,
                               public AbstractObject {
 public:
-	explicit SoundPlayerCoreBridge(QWeakPointer<Connection> connection);
+	explicit SoundPlayerCoreBridge(Road road);
 	~SoundPlayerCoreBridge() override;
 
 	// A new library player and model on the device the ringer flag chooses, in place of the current ones,

@@ -48,7 +48,7 @@ void VideoSourceDescriptorCore::setSelf(const QSharedPointer<VideoSourceDescript
 		         [index](VideoSourceDescriptorCoreBridge &bridge) { bridge.setScreenSharingDisplay(index); });
 	});
 	mModelConnection->connectModelSignal(&VideoSourceDescriptorModel::videoDescriptorChanged,
-	                                     [bridge]() { bridge->onDescriptorChanged(); });
+	                                     onBridge(bridge, &VideoSourceDescriptorCoreBridge::onDescriptorChanged));
 }
 
 void VideoSourceDescriptorCore::setScreenSharingDisplay(int index) {

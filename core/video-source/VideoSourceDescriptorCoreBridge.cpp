@@ -8,9 +8,9 @@ QString VideoSourceDescriptorCoreBridge::getClassName() const {
 	return QStringLiteral("VideoSourceDescriptorCore");
 }
 
-VideoSourceDescriptorCoreBridge::VideoSourceDescriptorCoreBridge(QWeakPointer<Connection> connection,
+VideoSourceDescriptorCoreBridge::VideoSourceDescriptorCoreBridge(Road road,
                                                                  std::shared_ptr<VideoSourceDescriptorModel> model) :
-    Bridge(std::move(connection)),
+    Bridge(std::move(road)),
     mModel(std::move(model)) {}
 
 VideoSourceDescriptorCoreBridge::~VideoSourceDescriptorCoreBridge() = default;

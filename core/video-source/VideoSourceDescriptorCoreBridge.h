@@ -14,8 +14,7 @@ class VideoSourceDescriptorModel;
 class VideoSourceDescriptorCoreBridge : public Bridge<VideoSourceDescriptorCore, VideoSourceDescriptorModel>,
                                         public AbstractObject {
 public:
-	VideoSourceDescriptorCoreBridge(QWeakPointer<Connection> connection,
-	                                std::shared_ptr<VideoSourceDescriptorModel> model);
+	VideoSourceDescriptorCoreBridge(Road road, std::shared_ptr<VideoSourceDescriptorModel> model);
 	~VideoSourceDescriptorCoreBridge() override;
 
 	void setWindowId(quint64 windowId);

@@ -196,6 +196,42 @@ private slots:
 		QVERIFY(resets.isEmpty());
 	}
 
+	// What the user typed, read as an address nobody has, is a row of its own named from that address
+	// (the search has the text in lower case).
+	void typedAddressIsNamedFromIt_data() {
+		QTest::addColumn<QString>("typed");
+		QTest::addColumn<QString>("named");
+		QTest::addColumn<QString>("address");
+		QTest::newRow("two words") << "\"Alpha Beta\" <sip:ab@example.org>"
+		                           << "alpha/beta"
+		                           << "sip:ab@example.org";
+		QTest::newRow("one word") << "Alpha <sip:a@example.org>"
+		                          << "alpha/"
+		                          << "sip:a@example.org";
+		QTest::newRow("no display name") << "sip:carol@example.org"
+		                                 << "carol/"
+		                                 << "sip:carol@example.org";
+	}
+	void typedAddressIsNamedFromIt() {
+		QFETCH(QString, typed);
+		QFETCH(QString, named);
+		QFETCH(QString, address);
+		auto list = MagicSearchList::create();
+		QSignalSpy initialized(list.get(), &MagicSearchList::initialized);
+		QVERIFY(initialized.wait(5000));
+		list->setSourceFlags(int(VantropeEnums::MagicSearchSource::Request));
+		QSignalSpy processed(list.get(), &MagicSearchList::resultsProcessed);
+		list->setSearch(typed);
+		QVERIFY(processed.wait(5000));
+		QCOMPARE(list->getCount(), 1);
+		const FriendCore *row = list->contactAt(0);
+		QCOMPARE(row->getGivenName() + "/" + row->getFamilyName(), named);
+		// The address alone, without its display name, in both.
+		QCOMPARE(row->getDefaultAddress(), address);
+		QCOMPARE(row->getDefaultFullAddress(), address);
+		QVERIFY(!row->getIsStored());
+	}
+
 	void createdContactsJoinEveryList() {
 		auto first = MagicSearchList::create();
 		auto second = MagicSearchList::create();

@@ -358,7 +358,8 @@ void TestMeetingRecord::writingIntoTheModelAppliesTheZone() {
 		return fromSipThread([snapshot = record.snapshot()]() {
 			auto model = makeQObject_ptr<ConferenceInfoModel>(std::make_shared<vantrope::ConferenceInfo>());
 			// A bridge of no record: the writing reads nothing but the snapshot.
-			const ConferenceInfoCoreBridge bridge{QWeakPointer<ConferenceInfoCoreBridge::Connection>()};
+			const ConferenceInfoCoreBridge bridge{
+			    ConferenceInfoCoreBridge::Road(QWeakPointer<ConferenceInfoCoreBridge::Connection>())};
 			bridge.writeIntoModel(snapshot, *model);
 			return Written{model->getDateTime(), int(model->getParticipantInfos().size()),
 			               model->getOrganizerAddress()};

@@ -29,6 +29,16 @@ class WitnessModel : public QObject {
 
 using Connection = SafeConnection<CoreObject, ModelObject>;
 
+// The connection's ends, which it shows no one else.
+struct SafeConnectionTestAccess {
+	static const SafeConnectionEnd<CoreObject> &coreEnd(const Connection &connection) {
+		return connection.getCoreEnd();
+	}
+	static const SafeConnectionEnd<ModelObject> &modelEnd(const Connection &connection) {
+		return connection.getModelEnd();
+	}
+};
+
 static QSharedPointer<CoreObject> makeCore() {
 	return QSharedPointer<CoreObject>(new CoreObject(), &QObject::deleteLater);
 }
@@ -55,22 +65,22 @@ private slots:
 		auto connection = Connection::create(core, model);
 
 		QVERIFY(connection->tryLock());
-		QCOMPARE(connection->getCoreEnd().getLockCount(), 1);
-		QCOMPARE(connection->getModelEnd().getLockCount(), 1);
-		QCOMPARE(connection->getModelEnd().get(), model.get());
+		QCOMPARE(SafeConnectionTestAccess::coreEnd(*connection).getLockCount(), 1);
+		QCOMPARE(SafeConnectionTestAccess::modelEnd(*connection).getLockCount(), 1);
+		QCOMPARE(SafeConnectionTestAccess::modelEnd(*connection).get(), model.get());
 		QVERIFY(connection->tryLock());
-		QCOMPARE(connection->getCoreEnd().getLockCount(), 2);
-		QCOMPARE(connection->getModelEnd().getLockCount(), 2);
+		QCOMPARE(SafeConnectionTestAccess::coreEnd(*connection).getLockCount(), 2);
+		QCOMPARE(SafeConnectionTestAccess::modelEnd(*connection).getLockCount(), 2);
 
 		connection->unlock();
 		connection->unlock();
-		QCOMPARE(connection->getCoreEnd().getLockCount(), 0);
-		QVERIFY(!connection->getModelEnd().get());
+		QCOMPARE(SafeConnectionTestAccess::coreEnd(*connection).getLockCount(), 0);
+		QVERIFY(!SafeConnectionTestAccess::modelEnd(*connection).get());
 		QVERIFY(log.messages().isEmpty());
 
 		connection->unlock();
-		QCOMPARE(connection->getCoreEnd().getLockCount(), 0);
-		QCOMPARE(connection->getModelEnd().getLockCount(), 0);
+		QCOMPARE(SafeConnectionTestAccess::coreEnd(*connection).getLockCount(), 0);
+		QCOMPARE(SafeConnectionTestAccess::modelEnd(*connection).getLockCount(), 0);
 		QCOMPARE(log.messages(), (QStringList{"[SafeConnection] too much unlocking on  \"CoreObject\" pointer",
 		                                      "[SafeConnection] too much unlocking on  \"ModelObject\" pointer"}));
 	}
@@ -92,8 +102,8 @@ private slots:
 
 		LogCapture log;
 		QVERIFY(!connection->tryLock());
-		QCOMPARE(connection->getCoreEnd().getLockCount(), 0);
-		QCOMPARE(connection->getModelEnd().getLockCount(), 0);
+		QCOMPARE(SafeConnectionTestAccess::coreEnd(*connection).getLockCount(), 0);
+		QCOMPARE(SafeConnectionTestAccess::modelEnd(*connection).getLockCount(), 0);
 
 		std::atomic_int runs{0};
 		connection->postToModel([&runs]() { ++runs; });
@@ -320,7 +330,7 @@ private slots:
 			for (int i = 0; i < 20; ++i)
 				postIn(App::getSipThread()->getContextObject(), [connection, &deadTargets]() {
 					connection->postToCore([connection, &deadTargets]() {
-						if (CoreObject *target = connection->getCoreEnd().get())
+						if (CoreObject *target = SafeConnectionTestAccess::coreEnd(*connection).get())
 							target->setObjectName(QStringLiteral("touched"));
 						else
 							++deadTargets;
