@@ -50,7 +50,7 @@ DownloadablePayloadTypeCore::DownloadablePayloadTypeCore(Family family, const QS
 	mDownloadable = true;
 	mModel = makeQObject_ptr<DownloadablePayloadTypeModel>();
 	// Loading a library and reloading the core's plug-ins belong to the SIP thread.
-	if (auto coreModel = CoreModel::getInstance()) mModel->moveToThread(coreModel->thread());
+	Thread::moveToModelThread(mModel.get());
 }
 
 DownloadablePayloadTypeCore::~DownloadablePayloadTypeCore() {
