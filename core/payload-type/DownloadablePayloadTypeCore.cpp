@@ -12,7 +12,6 @@
 #include "core/file/FileDownloader.h"
 #include "core/file/FileExtractor.h"
 #include "core/payload-type/DownloadablePayloadTypeCoreBridge.h"
-#include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "model/tool/CodecManifest.h"
 
