@@ -1,6 +1,6 @@
 #include "core/GuiThread.h"
 
-#include "base/thread/ThreadSanitizer.h"
+#include "base/thread/ObjectJobs.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -10,7 +10,5 @@ void GuiThread::moveToGuiThread(QObject *object) {
 }
 
 bool GuiThread::post(std::function<void()> work) {
-	QCoreApplication *app = QCoreApplication::instance();
-	if (!app) return false;
-	return QMetaObject::invokeMethod(app, ThreadSanitizer::handOver(app, std::move(work)), Qt::AutoConnection);
+	return ObjectJobs::post(QCoreApplication::instance(), std::move(work));
 }

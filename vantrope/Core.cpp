@@ -227,6 +227,10 @@ void Core::iterate() {
 	}
 }
 
+void Core::setIterateWakeup(std::function<void()> wakeup) {
+	mEvents->setWakeup(std::move(wakeup));
+}
+
 void Core::stop() {
 	if (mState == GlobalState::Off) return;
 	setState(GlobalState::Shutdown, stateMessage(GlobalState::Shutdown));

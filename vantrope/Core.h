@@ -69,6 +69,10 @@ public:
 	int start();
 	void iterate();
 	void stop();
+	// Called, in the thread that hands the core work for iterate() (the network thread, a device's),
+	// when such work starts waiting: whoever iterates may do so before its next turn. Empty: nobody
+	// is told.
+	void setIterateWakeup(std::function<void()> wakeup);
 	GlobalState getGlobalState() const { return mState; }
 
 	void addListener(const std::shared_ptr<CoreListener> &listener);

@@ -61,6 +61,13 @@ void Thread::setModelThread(QThread *thread) {
 	gModelThread.store(thread, std::memory_order_release);
 }
 
+bool Thread::moveToModelThread(QObject *object) {
+	QThread *thread = getModelThread();
+	if (!thread) return false;
+	object->moveToThread(thread);
+	return true;
+}
+
 bool Thread::startAndWaitForContext(int timeoutMs) {
 	// Shared with the handler, which may still run after a wait that gave up. The standard lock is
 	// one the sanitizer sees.

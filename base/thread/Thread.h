@@ -29,6 +29,8 @@ public:
 	// The thread the SIP-side models live in, recorded while the core model exists.
 	static QThread *getModelThread();
 	static void setModelThread(QThread *thread);
+	// Moves `object` there, from the thread it lives in; false, and it stays, while there is none.
+	static bool moveToModelThread(QObject *object);
 
 	static bool isInSipThread();
 	// Log a critical line naming `caller` and return false when called from the

@@ -12,12 +12,9 @@ VariantObject::VariantObject(const QString &label) : VariantObject(label, QVaria
 VariantObject::VariantObject(const QString &label, const QVariant &defaultValue) : mLabel(label) {
 	mGuiObject = QSharedPointer<SafeObject>(new SafeObject(defaultValue), &ThreadSanitizer::deleteLater);
 	mSipObject = QSharedPointer<SafeObject>(new SafeObject(), &ThreadSanitizer::deleteLater);
-	if (auto modelThread = Thread::getModelThread()) {
-		mSipObject->moveToThread(modelThread);
-	} else {
+	if (!Thread::moveToModelThread(mSipObject.data()))
 		qCWarning(lcThread).noquote() << log(
 		    QStringLiteral("No CoreModel: the SIP side of \"%1\" stays in this thread").arg(label));
-	}
 	QJSEngine::setObjectOwnership(mGuiObject.data(), QJSEngine::CppOwnership);
 	QJSEngine::setObjectOwnership(mSipObject.data(), QJSEngine::CppOwnership);
 	mConnection = Connection::create(mGuiObject, mSipObject);

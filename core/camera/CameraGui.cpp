@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/thread/Bridge.h"
+#include "base/thread/ObjectJobs.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/camera/CameraDummy.h"
@@ -11,7 +12,6 @@
 #include "model/core/SipJobs.h"
 #include "model/participant/ParticipantDeviceModel.h"
 #include "model/sound-player/SoundPlayerModel.h"
-#include "vantrope/video/VideoRenderer.h"
 
 #include <QThread>
 
@@ -131,17 +131,20 @@ QQuickFramebufferObject::Renderer *CameraGui::createRenderer() const {
 		QMutexLocker locker(&rendererTableMutex);
 		rendererTable[this] = renderer;
 	}
-	// A const operation, perhaps in the render thread: the item changes later, in its own thread.
-	auto *self = const_cast<CameraGui *>(this);
-	QTimer::singleShot(1, self, &CameraGui::applyRegisteredRenderer);
-	if (renderer) {
-		QTimer::singleShot(1, self, &CameraGui::markReady);
-		return renderer;
-	}
+	// A const operation, perhaps in the render thread: the item changes later, in its own thread, once
+	// the scene graph's sync is over, in a job of its own that goes with it.
+	ObjectJobs::queue(this, [self = const_cast<CameraGui *>(this), made = renderer != nullptr]() {
+		self->applyRegisteredRenderer();
+		if (made) {
+			self->markReady();
+			return;
+		}
+		self->markNotReady();
+		QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
+	});
+	if (renderer) return renderer;
 	qCInfo(lcMedia).noquote() << log(
 	    QStringLiteral("(%1) Setting Camera to Dummy, %2").arg(mQmlName).arg(mWindowIdLocation));
-	QTimer::singleShot(1, self, &CameraGui::markNotReady);
-	QTimer::singleShot(1000, self, &CameraGui::requestNewRenderer);
 	return new CameraDummy();
 }
 
@@ -149,16 +152,15 @@ void CameraGui::applyRegisteredRenderer() {
 	QMutexLocker locker(&rendererTableMutex);
 	mLastRenderer = rendererTable.value(this, nullptr);
 	// A placeholder has no output and draws nothing new.
-	mOutput = vantrope::internal::VideoRenderer::outputOf(mLastRenderer);
+	mWindow = vantrope::VideoWindow(mLastRenderer);
 	mShownChanges = 0;
 	applyLastRenderer();
 }
 
 // A redraw costs the whole window's drawing: none while the picture stays the same.
 void CameraGui::refreshIfChanged() {
-	const auto output = mOutput.lock();
-	if (!output) return;
-	const uint64_t changes = output->changes();
+	if (!mWindow.isLive()) return;
+	const uint64_t changes = mWindow.changes();
 	if (changes == mShownChanges) return;
 	mShownChanges = changes;
 	update();
@@ -212,9 +214,7 @@ void CameraGui::showPreviewIn(Renderer *renderer) {
 	CameraGui *holder = renderer ? this : nullptr;
 	// An item's renderer may be gone, and its address another's.
 	for (auto item = previewShown.crbegin(); !holder && item != previewShown.crend(); ++item)
-		if (const auto output = (*item)->mOutput.lock();
-		    output && vantrope::internal::VideoRenderer::outputOf((*item)->mLastRenderer) == output)
-			holder = *item;
+		if ((*item)->mWindow.isNamedBy((*item)->mLastRenderer)) holder = *item;
 	previewHolder = holder;
 	void *windowId = holder == this ? renderer : holder ? holder->mLastRenderer : nullptr;
 	const QString name = holder ? holder->mQmlName : mQmlName;

@@ -5,6 +5,7 @@
 #include "core/call/CallGui.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/sound-player/SoundPlayerGui.h"
+#include "vantrope/VideoWindow.h"
 
 #include <QMap>
 #include <QMetaObject>
@@ -14,9 +15,6 @@
 #include <QTimer>
 #include <memory>
 
-namespace vantrope::internal {
-class VideoOutput;
-}
 class CallModel;
 class CameraGuiBridge;
 class ParticipantDeviceModel;
@@ -109,8 +107,8 @@ private:
 	bool mIsReady = false;
 	QTimer mRefreshTimer;
 	static constexpr int kMaxFps = 30;
-	// The library renderer's output, while the item has one; what it had shown at the last frame.
-	std::weak_ptr<vantrope::internal::VideoOutput> mOutput;
+	// The library's renderer, while the item has one; what it had shown at the last frame.
+	vantrope::VideoWindow mWindow;
 	uint64_t mShownChanges = 0;
 	CallGui *mCallGui = nullptr;
 	ParticipantDeviceGui *mParticipantDeviceGui = nullptr;

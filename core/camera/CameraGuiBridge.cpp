@@ -9,7 +9,7 @@
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
 #include "vantrope/ParticipantDevice.h"
-#include "vantrope/video/VideoRenderer.h"
+#include "vantrope/VideoWindow.h"
 
 #include <algorithm>
 #include <map>
@@ -27,11 +27,8 @@ struct Viewer {
 	const CameraGuiBridge *item;
 	void *renderer;
 	// Whether `renderer` still lives, and is the same one: a new renderer may take a gone one's address.
-	std::weak_ptr<vantrope::internal::VideoOutput> output;
-	bool lives() const {
-		const auto now = output.lock();
-		return now && vantrope::internal::VideoRenderer::outputOf(renderer) == now;
-	}
+	vantrope::VideoWindow window;
+	bool lives() const { return window.isNamedBy(renderer); }
 };
 using Viewers = std::map<std::weak_ptr<void>, std::vector<Viewer>, std::owner_less<std::weak_ptr<void>>>;
 Viewers &videoViewers() {
@@ -56,7 +53,7 @@ void CameraGuiBridge::attachToSource(const std::shared_ptr<Source> &source, cons
 		shown.erase(mine);
 	}
 	if (windowId)
-		shown.push_back({this, windowId, vantrope::internal::VideoRenderer::outputOf(windowId)});
+		shown.push_back({this, windowId, vantrope::VideoWindow(windowId)});
 	else if (!had || source->getNativeVideoWindowId() != had)
 		return;
 	std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });

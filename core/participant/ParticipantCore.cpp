@@ -43,7 +43,7 @@ ParticipantCore::ParticipantCore(const std::shared_ptr<vantrope::Participant> &p
 	        [this](int secs) { QTimer::singleShot(secs * 1000, this, &ParticipantCore::onEndOfInvitation); });
 	connect(this, qOverload<>(&ParticipantCore::lStartInvitation), this, [this]() { emit lStartInvitation(30); });
 	mParticipantModel = makeQObject_ptr<ParticipantModel>(participant);
-	if (auto coreModel = CoreModel::getInstance()) mParticipantModel->moveToThread(coreModel->thread());
+	Thread::moveToModelThread(mParticipantModel.get());
 	if (!participant) return;
 	mIsAdmin = participant->isAdmin();
 	const auto address = participant->getAddress();

@@ -12,7 +12,6 @@
 #include "core/file/FileDownloader.h"
 #include "core/file/FileExtractor.h"
 #include "core/payload-type/DownloadablePayloadTypeCoreBridge.h"
-#include "model/core/CoreModel.h"
 #include "model/payload-type/DownloadablePayloadTypeModel.h"
 #include "model/tool/CodecManifest.h"
 
@@ -50,7 +49,7 @@ DownloadablePayloadTypeCore::DownloadablePayloadTypeCore(Family family, const QS
 	mDownloadable = true;
 	mModel = makeQObject_ptr<DownloadablePayloadTypeModel>();
 	// Loading a library and reloading the core's plug-ins belong to the SIP thread.
-	if (auto coreModel = CoreModel::getInstance()) mModel->moveToThread(coreModel->thread());
+	Thread::moveToModelThread(mModel.get());
 }
 
 DownloadablePayloadTypeCore::~DownloadablePayloadTypeCore() {

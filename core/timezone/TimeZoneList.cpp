@@ -6,7 +6,6 @@
 #include "core/GuiThread.h"
 #include "core/timezone/TimeZoneModel.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QPointer>
@@ -64,7 +63,7 @@ QList<QSharedPointer<QObject>> TimeZoneList::build(const QString &logPrefix) {
 	QList<QSharedPointer<QObject>> items;
 	for (const auto &model : models) {
 		// Made in a worker: given to the GUI thread, where the list reads them.
-		model->moveToThread(QCoreApplication::instance()->thread());
+		GuiThread::moveToGuiThread(model.get());
 		items << model;
 	}
 	return items;

@@ -1,11 +1,11 @@
 #include "core/timezone/TimeZoneModel.h"
 
-#include <QCoreApplication>
+#include "core/GuiThread.h"
+
 #include <QDateTime>
 #include <QJSEngine>
 #include <QLocale>
 #include <QMutex>
-#include <QThread>
 
 namespace {
 QMutex gSystemMutex;
@@ -14,7 +14,7 @@ QSharedPointer<TimeZoneModel> gSystem;
 // Read by QML in the GUI thread, whichever thread looked the zone up.
 QSharedPointer<TimeZoneModel> systemModel(const QTimeZone &zone) {
 	auto model = QSharedPointer<TimeZoneModel>::create(zone);
-	if (auto *app = QCoreApplication::instance()) model->moveToThread(app->thread());
+	GuiThread::moveToGuiThread(model.get());
 	return model;
 }
 } // namespace

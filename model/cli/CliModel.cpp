@@ -3,6 +3,7 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/text/AddressText.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/setting/SettingsModel.h"
 #include "model/tool/ToolModel.h"
@@ -110,7 +111,7 @@ CliModel::CliModel() {}
 
 std::shared_ptr<CliModel> CliModel::create() {
 	auto model = std::make_shared<CliModel>();
-	if (auto coreModel = CoreModel::getInstance()) model->moveToThread(coreModel->thread());
+	Thread::moveToModelThread(model.get());
 	return model;
 }
 

@@ -3,8 +3,8 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/paths/AppPaths.h"
+#include "base/thread/ObjectJobs.h"
 #include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 #include "base/thread/makeQObject_ptr.h"
 #include "model/friend/FriendsManager.h"
 #include "model/logger/LoggerModel.h"
@@ -21,7 +21,6 @@
 #include "vantrope/FriendList.h"
 #include "vantrope/MagicSearch.h"
 #include "vantrope/Version.h"
-#include "vantrope/internal/EventQueue.h"
 
 #include <QDir>
 #include <QMutex>
@@ -49,16 +48,14 @@ struct CoreModel::IterateWaker {
 		if (!waker->target || waker->pending) return;
 		waker->pending = true;
 		CoreModel *model = waker->target;
-		QMetaObject::invokeMethod(model,
-		                          ThreadSanitizer::handOver(model,
-		                                                    [waker, model]() {
-			                                                    {
-				                                                    QMutexLocker done(&waker->mutex);
-				                                                    waker->pending = false;
-			                                                    }
-			                                                    if (model->mCore) model->mCore->iterate();
-		                                                    }),
-		                          Qt::QueuedConnection);
+		// The model's own job: dropped if it goes first, and no handle of it held in this thread.
+		ObjectJobs::queue(model, [waker, model]() {
+			{
+				QMutexLocker done(&waker->mutex);
+				waker->pending = false;
+			}
+			if (model->mCore) model->mCore->iterate();
+		});
 	}
 };
 
@@ -184,7 +181,7 @@ void CoreModel::start() {
 		mWaker = std::make_shared<IterateWaker>();
 		mWaker->target = this;
 	}
-	mCore->getEventQueue()->setWakeup([waker = mWaker]() { IterateWaker::wake(waker); });
+	mCore->setIterateWakeup([waker = mWaker]() { IterateWaker::wake(waker); });
 	mStarted = true;
 }
 
@@ -236,7 +233,7 @@ void CoreModel::setSecurityFilePaths() {
 }
 
 void CoreModel::stopWaking() {
-	if (mCore) mCore->getEventQueue()->setWakeup(nullptr);
+	if (mCore) mCore->setIterateWakeup(nullptr);
 	if (!mWaker) return;
 	QMutexLocker locker(&mWaker->mutex);
 	mWaker->target = nullptr;

@@ -2,6 +2,7 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
+#include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/Friend.h"
@@ -24,7 +25,7 @@ bool store(QVariantMap &cache, const QString &key, const std::shared_ptr<vantrop
 FriendsManager::FriendsManager(QObject *parent) : QObject(parent) {
 	auto coreModel = CoreModel::getInstance();
 	if (!coreModel) return;
-	moveToThread(coreModel->thread());
+	Thread::moveToModelThread(this);
 	// Emitted in the SIP thread, where this object lives: the caches follow at once.
 	connect(coreModel.get(), &CoreModel::friendRemoved, this,
 	        [this](const std::shared_ptr<vantrope::Friend> &contact) { forget(contact, true); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/thread/ThreadSanitizer.h"
+#include "base/thread/ObjectJobs.h"
 
 #include <QObject>
 #include <memory>
@@ -11,11 +11,11 @@ class ListenerPrivate : public QObject {
 public:
 	virtual void onRemoveListener() = 0;
 
-	// Called from any thread; the detach runs later in the model's own thread. A posted call rather
-	// than a queued signal linked to itself: a contact list holds thousands of models.
+	// Called from any thread; the detach runs later in the model's own thread, after the callback
+	// under way there, and goes with the model. A job rather than a queued signal linked to itself:
+	// a contact list holds thousands of models.
 	void removeListener() {
-		QMetaObject::invokeMethod(this, ThreadSanitizer::handOver(this, [this]() { onRemoveListener(); }),
-		                          Qt::QueuedConnection);
+		ObjectJobs::queue(this, [this]() { onRemoveListener(); });
 	}
 };
 

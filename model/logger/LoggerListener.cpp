@@ -1,6 +1,6 @@
 #include "model/logger/LoggerListener.h"
 
-#include "base/thread/ThreadSanitizer.h"
+#include "base/thread/ObjectJobs.h"
 
 #include <QThread>
 
@@ -10,14 +10,12 @@ void LoggerListener::onLogMessageWritten(const std::shared_ptr<vantrope::Logging
                                          const std::string &domain, vantrope::LogLevel level,
                                          const std::string &message) {
 	// The library also writes from its network thread. The line then goes to the
-	// receiver's thread as one posted call, which the thread sanitizer can follow,
-	// where a queued signal would copy its arguments out of its sight.
+	// receiver's thread as one job of the receiver's, which the thread sanitizer can
+	// follow, where a queued signal would copy its arguments out of its sight.
 	if (mReceiver && mReceiver->thread() != QThread::currentThread()) {
-		QMetaObject::invokeMethod(
-		    const_cast<QObject *>(mReceiver),
-		    ThreadSanitizer::handOver(mReceiver, [this, logService, domain, level,
-		                                          message]() { emit logReceived(logService, domain, level, message); }),
-		    Qt::QueuedConnection);
+		ObjectJobs::queue(mReceiver, [this, logService, domain, level, message]() {
+			emit logReceived(logService, domain, level, message);
+		});
 		return;
 	}
 	emit logReceived(logService, domain, level, message);

@@ -1,6 +1,7 @@
 #include "model/logger/QtLogger.h"
 
 #include "base/enums/VantropeEnums.h"
+#include "base/thread/ObjectJobs.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -91,8 +92,9 @@ void QtLogger::onQtMessage(QtMsgType type, const QMessageLogContext &, const QSt
 void QtLogger::onVantropeLogReceived(const std::string &domain, vantrope::LogLevel level, const std::string &message) {
 	QString output;
 	printLog(&output, domain, level, message);
-	if (level == vantrope::LogLevel::Fatal && QCoreApplication::instance())
-		QMetaObject::invokeMethod(QCoreApplication::instance(), [this, output]() { onFatal(output); });
+	// The box is the application's: shown at once in its thread, queued there from another.
+	if (level == vantrope::LogLevel::Fatal)
+		ObjectJobs::post(QCoreApplication::instance(), [this, output]() { onFatal(output); });
 }
 
 void QtLogger::onFatal(const QString &message) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/App.h"
+#include "base/thread/ObjectJobs.h"
 #include "base/thread/Thread.h"
-#include "base/thread/ThreadSanitizer.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -49,7 +49,7 @@ inline bool startSipThread() {
 
 // Queues `job` into the thread of `context`.
 template <class Job> void postIn(QObject *context, Job job) {
-	QMetaObject::invokeMethod(context, ThreadSanitizer::handOver(context, std::move(job)), Qt::QueuedConnection);
+	ObjectJobs::queue(context, std::move(job));
 }
 
 // Runs `job` in the thread of `context` and waits (bounded) until it has run.

@@ -1,6 +1,7 @@
 #include "ThreadTestSupport.h"
 
 #include "base/thread/BulkDeletion.h"
+#include "base/thread/ObjectJobs.h"
 #include "base/thread/RequestInThread.h"
 
 #include <QPointer>
@@ -161,6 +162,32 @@ private slots:
 		    nullptr, &caller, []() {}, [](QObject *) {}));
 		QVERIFY(!requestInThread(
 		    sip, static_cast<QObject *>(nullptr), []() {}, [](QObject *) {}));
+	}
+
+	// An object's job runs in the object's thread: at once when posted there, once the event under way
+	// has ended when queued there, and queued there from another thread. One that arrives after its
+	// object has gone is dropped, unrun.
+	void objectJobsRunInTheirObjectsThreadWhileItLives() {
+		QObject here;
+		QStringList order;
+		QVERIFY(ObjectJobs::post(&here, [&order]() { order << "posted"; }));
+		QVERIFY(ObjectJobs::queue(&here, [&order]() { order << "queued"; }));
+		order << "returned";
+		QTRY_COMPARE_WITH_TIMEOUT(order, (QStringList{"posted", "returned", "queued"}), 5000);
+
+		std::atomic<QThread *> ranIn{nullptr};
+		QVERIFY(ObjectJobs::post(App::getSipThread()->getContextObject(),
+		                         [&ranIn]() { ranIn = QThread::currentThread(); }));
+		QTRY_COMPARE_WITH_TIMEOUT(ranIn.load(), App::getSipThread(), 5000);
+
+		bool dropped = true, later = false;
+		auto *leaving = new QObject();
+		QVERIFY(ObjectJobs::queue(leaving, [&dropped]() { dropped = false; }));
+		delete leaving;
+		ObjectJobs::queue(&here, [&later]() { later = true; });
+		QTRY_VERIFY_WITH_TIMEOUT(later, 5000);
+		QVERIFY(dropped);
+		QVERIFY(!ObjectJobs::post(nullptr, []() {}));
 	}
 
 	// A burst let go in its own thread goes in one deferred deletion, in order, never at once; one let go

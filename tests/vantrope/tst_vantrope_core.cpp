@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -70,6 +71,7 @@ private slots:
 	void coreRunInAThreadIsLetGoFromAnother();
 	void listenerIsHeldUntilRemoved();
 	void configurationIsWrittenByIterate();
+	void wakeupIsToldOncePerBatchInThePostingThread();
 
 private:
 	QTemporaryDir mDir;
@@ -282,6 +284,40 @@ void TestCore::configurationIsWrittenByIterate() {
 	QVERIFY(file.open(QIODevice::ReadOnly));
 	QVERIFY(file.readAll().contains("k=v"));
 	driver.core->stop();
+}
+
+// Work handed to the core in another thread tells the wake-up there, once for the work that waits
+// together: after iterate() ran it, the next work tells it again; an empty wake-up tells nobody.
+void TestCore::wakeupIsToldOncePerBatchInThePostingThread() {
+	Driver driver{Factory::get()->createCore("", "")};
+	std::atomic_int told{0};
+	std::atomic_bool toldHere{false};
+	const auto here = std::this_thread::get_id();
+	driver.core->setIterateWakeup([&]() {
+		++told;
+		if (std::this_thread::get_id() == here) toldHere = true;
+	});
+	int ran = 0;
+	const auto postTwiceElsewhere = [&]() {
+		std::thread poster([&]() {
+			for (int i = 0; i < 2; ++i)
+				driver.core->post([&ran]() { ++ran; });
+		});
+		poster.join();
+	};
+	postTwiceElsewhere();
+	QCOMPARE(told.load(), 1);
+	driver.iterate();
+	QCOMPARE(ran, 2);
+	postTwiceElsewhere();
+	QCOMPARE(told.load(), 2);
+	QVERIFY(!toldHere);
+	driver.iterate();
+	driver.core->setIterateWakeup(nullptr);
+	postTwiceElsewhere();
+	driver.iterate();
+	QCOMPARE(ran, 6);
+	QCOMPARE(told.load(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestCore)

@@ -11,6 +11,7 @@
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
 #include "vantrope/Factory.h"
+#include "vantrope/VideoWindow.h"
 #include "vantrope/media/PictureConverter.h"
 #include "vantrope/media/PicturePlanes.h"
 #include "vantrope/video/ShownPicture.h"
@@ -72,6 +73,7 @@ private slots:
 	void largerPictureIsScaledDownWhole_data();
 	void largerPictureIsScaledDownWhole();
 	void textureHasTheItemsShapeAtThePicturesResolution();
+	void videoWindowFollowsItsRendererOnly();
 
 private:
 	// The window drawn again once, read back.
@@ -361,6 +363,33 @@ void TestVideo::textureHasTheItemsShapeAtThePicturesResolution() {
 	QFETCH(QSizeF, item);
 	QFETCH(QSize, texture);
 	QCOMPARE(internal::VideoRenderer::textureSize(picture, item), texture);
+}
+
+// What the application knows of a renderer the library made: it lives and counts every present,
+// a blank one too, until it is deleted; then no id names it, another renderer's least of all.
+void TestVideo::videoWindowFollowsItsRendererOnly() {
+	QVERIFY(!VideoWindow(nullptr).isLive());
+	int unknown = 0;
+	QVERIFY(!VideoWindow(&unknown).isLive());
+	auto renderer = std::make_unique<internal::VideoRenderer>();
+	const void *id = renderer.get();
+	const VideoWindow window(id);
+	internal::VideoRenderer other;
+	QVERIFY(window.isLive());
+	QVERIFY(window.isNamedBy(id));
+	QVERIFY(!window.isNamedBy(&other));
+	QCOMPARE(window.changes(), uint64_t(0));
+	QImage picture(4, 4, QImage::Format_RGB32);
+	picture.fill(Qt::red);
+	renderer->output()->present(picture);
+	renderer->output()->present(QImage());
+	QCOMPARE(window.changes(), uint64_t(2));
+	renderer.reset();
+	QVERIFY(!window.isLive());
+	QVERIFY(!window.isNamedBy(id));
+	QCOMPARE(window.changes(), uint64_t(0));
+	const internal::VideoRenderer next;
+	QVERIFY(!window.isNamedBy(&next));
 }
 
 QTEST_MAIN(TestVideo)

@@ -10,6 +10,8 @@ import "../../Style/buttonStyle.js" as ButtonStyle
 
 // A day from today to five years ahead, one month per page. Past days are
 // drawn like the others but cannot be hovered, focused or chosen.
+// Not a Bound file: Qt 6.4's MonthGrid sets context properties on its cells, which a Bound context
+// refuses. The delegates take their roles as required properties all the same.
 ListView {
 	id: mainItem
 

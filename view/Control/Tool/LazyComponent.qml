@@ -1,4 +1,5 @@
 import QtQuick
+import Vantrope
 
 // A page's component, compiled from its file the first time it is asked for. A view that names a
 // page only through one of these loads the page's code when the page is first shown, and a start
@@ -24,7 +25,7 @@ QtObject {
 			_component = Qt.createComponent(source)
 		if (_component.status === Component.Ready)
 			return _component
-		console.warn("Cannot make", source, _component.errorString())
+		console.warn(LogCategories.ui, "Cannot make", source, _component.errorString())
 		return null
 	}
 	// One object made on the first call and kept, for a popup opened again and again.

@@ -143,7 +143,7 @@ ApplicationWindow {
 	}
 
 	function showConfirmationPopup(requestDialog) {
-		console.info("Showing confirmation popup")
+		console.info(LogCategories.ui, "Showing confirmation popup")
 		if (!requestDialog)
 			return
 		const popup = _confirmationPopup("", requestDialog.message, requestDialog.details, requestDialog, null)
@@ -152,7 +152,7 @@ ApplicationWindow {
 	}
 
 	function showConfirmationLambdaPopup(title, text, details, callback, firstButtonText, secondButtonText, customContent) {
-		console.info("Showing confirmation lambda popup")
+		console.info(LogCategories.ui, "Showing confirmation lambda popup")
 		const popup = _confirmationPopup(title || "", text || "", details || "", null, callback)
 		if (!popup)
 			return
@@ -207,7 +207,7 @@ ApplicationWindow {
 	function startCallWithContact(contact, videoEnabled, parentItem) {
 		if (!contact || !contact.core)
 			return
-		console.info("START CALL WITH", contact.core.fullName, "addresses count", _addressCount(contact))
+		console.info(LogCategories.call, "START CALL WITH", contact.core.fullName, "addresses count", _addressCount(contact))
 		if (_addressCount(contact) > 1) {
 			_openAddressChooser(contact, parentItem, address => mainWindow.placeCall(address, videoEnabled))
 			return
@@ -249,7 +249,7 @@ ApplicationWindow {
 	function sendMessageToContact(contact, parentItem) {
 		if (!contact || !contact.core)
 			return
-		console.info("SEND MESSAGE TO", contact.core.fullName, "addresses count", _addressCount(contact))
+		console.info(LogCategories.chat, "SEND MESSAGE TO", contact.core.fullName, "addresses count", _addressCount(contact))
 		if (_addressCount(contact) > 1) {
 			_openAddressChooser(contact, parentItem, address => mainWindow.displayChatPage(address))
 			return
@@ -260,7 +260,7 @@ ApplicationWindow {
 	function transferCallToContact(call, contact, parentItem) {
 		if (!call || !contact || !contact.core)
 			return
-		console.info("[AbstractWindow] Transfer call to", contact.core.fullName, "addresses count",
+		console.info(LogCategories.call, "[AbstractWindow] Transfer call to", contact.core.fullName, "addresses count",
 		             _addressCount(contact), call)
 		if (_addressCount(contact) > 1) {
 			_openAddressChooser(contact, parentItem, address => call.core.lTransferCall(address))

@@ -34,7 +34,7 @@ SearchedListView {
 			if (chatProxy.addChatInList(chatGui))
 				row = chatProxy.findChatIndex(chatGui)
 			else
-				console.warn("could not add chat in list !")
+				console.warn(LogCategories.chat, "could not add chat in list !")
 		}
 		currentIndex = row
 		currentChatGui = chatProxy.getAt(currentIndex) || null

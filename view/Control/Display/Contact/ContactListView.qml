@@ -123,7 +123,7 @@ ListView {
 				magicSearchProxy.forceUpdate() // qmllint disable unqualified
 		}
 		function onCardDAVAddressBookSynchronized() {
-			console.info("card dav synchro update")
+			console.info(LogCategories.friend, "card dav synchro update")
 			magicSearchProxy.forceUpdate() // qmllint disable unqualified
 		}
 	}

@@ -24,7 +24,7 @@ CreationFormLayout {
 			destinationError = "Enter a valid extension, number or SIP address."
 			return
 		}
-		console.info("[Orvia] Start chat with [" + destination + "]")
+		console.info(LogCategories.chat, "[Orvia] Start chat with [" + destination + "]")
 		chatDestinationRequested(destination)
 	}
 

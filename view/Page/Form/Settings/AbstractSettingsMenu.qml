@@ -55,7 +55,7 @@ AbstractMainPage {
 			"container": rightPanelStackView
 		})
 		if (!layout) {
-			console.warn("Cannot open the settings layout", entry.layout, component.errorString())
+			console.warn(LogCategories.ui, "Cannot open the settings layout", entry.layout, component.errorString())
 			return
 		}
 		mainItem._layout = layout

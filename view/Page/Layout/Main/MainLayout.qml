@@ -427,14 +427,14 @@ Item {
 					target: mainItem
 					enabled: !!chatPageLoader.item
 					function onDisplayChatRequested(contactAddress) {
-						console.info("display chat requested, open with address", contactAddress)
+						console.info(LogCategories.chat, "display chat requested, open with address", contactAddress)
 						if (chatPageLoader.item.remoteAddress === undefined) // qmllint disable type
 							return
 						chatPageLoader.item.remoteAddress = ""
 						chatPageLoader.item.remoteAddress = contactAddress
 					}
 					function onOpenChatRequested(chat) {
-						console.info("open chat requested, open", chat && chat.core ? chat.core.title : "")
+						console.info(LogCategories.chat, "open chat requested, open", chat && chat.core ? chat.core.title : "")
 						if (chatPageLoader.item.openChatRequested) chatPageLoader.item.openChatRequested(chat)
 					}
 				}

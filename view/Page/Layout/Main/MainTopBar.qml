@@ -10,6 +10,9 @@ import "../../../Style/buttonStyle.js" as ButtonStyle
 
 // The main layout's top row: search with suggestions, status items, the
 // account button with the account list and the application options menu.
+// Not a Bound file: Qt 6.4 refuses to make the options menu from its Loader, which this file sets
+// as the content of the popup button's popup ("Cannot instantiate bound component outside its
+// creation context"). The delegate takes its role as a required property all the same.
 RowLayout {
 	id: topRow
 
@@ -122,7 +125,7 @@ RowLayout {
 			callPending = false
 			const first = list.getFirstContact()
 			if (first) {
-				console.info("Enter pressed from magic search bar, calling", first.core.defaultAddress)
+				console.info(LogCategories.call, "Enter pressed from magic search bar, calling", first.core.defaultAddress)
 				mainWindow.startCallWithContact(first, false, topRow)
 			}
 		}
@@ -455,7 +458,7 @@ RowLayout {
 								UtilsCpp.getMainWindow().showConfirmationLambdaPopup("",
 									qsTr("quit_app_question").arg(applicationName), "", function (confirmed) {
 										if (confirmed) {
-											console.info("Exiting App from Top Menu")
+											console.info(LogCategories.ui, "Exiting App from Top Menu")
 											Qt.quit()
 										}
 									})

@@ -32,7 +32,7 @@ AbstractSettingsLayout {
 		target: mainItem.account ? mainItem.account.core : null
 		function onIsSavedChanged() {
 			const saved = mainItem.account.core.isSaved
-			console.info("saved changed", saved)
+			console.info(LogCategories.account, "saved changed", saved)
 			if (saved)
 				//: "Success"
 				UtilsCpp.showInformationPopup(qsTr("information_popup_success_title"),

@@ -95,7 +95,7 @@ AbstractMainPage {
 			if (state === VantropeEnums.ChatRoomState.CreationFailed) {
 				mainItem._showCreationFailed()
 			} else if (state === VantropeEnums.ChatRoomState.Created) {
-				console.info("chat room state Created, open chat in right panel")
+				console.info(LogCategories.chat, "chat room state Created, open chat in right panel")
 				mainItem.selectedChatGui = mainItem.remoteChat
 			}
 		}
@@ -321,7 +321,7 @@ AbstractMainPage {
 					Layout.topMargin: Utils.getSizeWithScreenRatio(18)
 					startGroupButtonVisible: !!mainItem.account && mainItem.account.core.conferenceFactoryAddress.length > 0
 					onGroupCreationRequested: {
-						console.info("groupe call requested")
+						console.info(LogCategories.chat, "groupe call requested")
 						listStackView.push(groupChatItem)
 					}
 					onContactClicked: contact => {
@@ -396,7 +396,7 @@ AbstractMainPage {
 				}
 				if (!valid)
 					return
-				console.info("Create group chat")
+				console.info(LogCategories.chat, "Create group chat")
 				//: "Chat creation pending…"
 				mainWindow.showLoadingPopup(qsTr("chat_creation_in_progress"), true, () => {
 					if (chatCreationLayout.groupChat)

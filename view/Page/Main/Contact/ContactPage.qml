@@ -138,12 +138,12 @@ AbstractMainPage {
 	onSelectedContactChanged: {
 		if (_editing)
 			return
-		console.info("selected contact changed, go to contact details")
+		console.info(LogCategories.friend, "selected contact changed, go to contact details")
 		goToContactDetails()
 	}
 	onInitialFriendToDisplayChanged: {
 		if (initialFriendToDisplay.length > 0 && !_selectPending())
-			console.info("Abstract not selected yet: " + initialFriendToDisplay)
+			console.info(LogCategories.friend, "Abstract not selected yet: " + initialFriendToDisplay)
 	}
 	onVisibleChanged: {
 		if (!visible) {

@@ -56,13 +56,13 @@ AbstractWindow {
 		if (!call)
 			return
 		if (layoutIndex === 0) {
-			console.info("Set Grid layout")
+			console.info(LogCategories.call, "Set Grid layout")
 			call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.Grid)
 		} else if (layoutIndex === 1) {
-			console.info("Set AS layout")
+			console.info(LogCategories.call, "Set AS layout")
 			call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.ActiveSpeaker)
 		} else {
-			console.info("Set audio-only layout", layoutIndex)
+			console.info(LogCategories.call, "Set audio-only layout", layoutIndex)
 			call.core.lSetConferenceVideoLayout(VantropeEnums.ConferenceLayout.AudioOnly)
 		}
 	}
@@ -181,7 +181,7 @@ AbstractWindow {
 	}
 
 	onTransferStateChanged: {
-		console.info("Transfer state:", transferState)
+		console.info(LogCategories.call, "Transfer state:", transferState)
 		if (transferState === VantropeEnums.CallState.OutgoingInit) {
 			//: "Transfer in progress, please wait"
 			mainWindow.showLoadingPopup(qsTr("call_transfer_in_progress_toast"))
