@@ -269,6 +269,7 @@ TestCase {
 		// With one call, no merge.
 		const merge = window.rightPanel.customHeaderButtons[0]
 		compare(merge.objectName, "mergeCallsButton")
+		compare(AccessibleActions.name(merge), "Open Call list options popup")
 		verify(!merge.visible)
 		// A page of the options menu checks no toggle.
 		mouseClick(bar(window).moreOptionsButton)
