@@ -192,6 +192,10 @@ Ablauf: %1</translation>
         <source>meeting_schedule_title</source>
         <translation>Neue Besprechung</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>MeetingDetail</name>
@@ -222,6 +226,18 @@ Ablauf: %1</translation>
     <message>
         <source>saved</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <translation>Besprechung bearbeiten</translation>
+    </message>
+    <message>
+        <source>meeting_info_options_accessible_name</source>
+        <translation>Besprechungsoptionen</translation>
+    </message>
+    <message>
+        <source>meeting_info_copy_link_accessible_name</source>
+        <translation>Besprechungslink kopieren</translation>
     </message>
 </context>
 <context>
@@ -257,6 +273,14 @@ Ablauf: %1</translation>
     <message>
         <source>saved</source>
         <translation>Gespeichert</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Titel der Besprechung</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,14 @@ Ablauf: %1</translation>
         <source>timezone_accessible_name</source>
         <translation>Zeitzone</translation>
     </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Titel der Besprechung</translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <translation>Teilnehmer %1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>MeetingListLayout</name>
@@ -323,6 +355,10 @@ Ablauf: %1</translation>
     <message>
         <source>new_meeting_acccessibility_label</source>
         <translation>Neue Besprechung</translation>
+    </message>
+    <message>
+        <source>meetings_list_today_accessible_name</source>
+        <translation>Zu heute springen</translation>
     </message>
 </context>
 <context>
@@ -391,6 +427,10 @@ Ablauf: %1</translation>
     <message>
         <source>meeting_schedule_add_participants_title</source>
         <translation>Teilnehmer hinzufügen</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2777,10 @@ Wo immer Sie arbeiten.</translation>
         <source>Merger tous les appels</source>
         <translation>Alle Anrufe zusammenführen</translation>
     </message>
+    <message>
+        <source>call_list_options_accessible_name</source>
+        <translation>Optionen der Anrufliste</translation>
+    </message>
 </context>
 <context>
     <name>CallsWindowControlBar</name>
@@ -4105,6 +4149,10 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>info_toast_deleted_message</source>
         <translation>Die Nachricht wurde gelöscht</translation>
     </message>
+    <message>
+        <source>chat_view_scroll_to_newest_accessible_name</source>
+        <translation>Zu den neuen Nachrichten</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessage</name>
@@ -4838,6 +4886,14 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>one_one_infos_delete_history_toast_message</source>
         <translation>Alle Nachrichten werden aus der Unterhaltung entfernt. Möchten Sie fortfahren?</translation>
     </message>
+    <message>
+        <source>chat_room_address_accessible_name</source>
+        <translation>Adresse des Gesprächs</translation>
+    </message>
+    <message>
+        <source>chat_room_address_copy_accessible_name</source>
+        <translation>Gesprächsadresse kopieren</translation>
+    </message>
 </context>
 <context>
     <name>GroupChatInfoParticipants</name>
@@ -5146,6 +5202,20 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <message>
         <source>chat_creation_in_progress</source>
         <translation>Unterhaltung wird erstellt…</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedMessage</name>
+    <message>
+        <source>notification_close_accessible_name</source>
+        <translation>Benachrichtigung schließen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatDetailsPanel</name>
+    <message>
+        <source>chat_view_details_close_accessible_name</source>
+        <translation>Gesprächsdetails schließen</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,10 @@ Expiration : %1</translation>
         <source>meeting_schedule_title</source>
         <translation>New meeting</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>MeetingDetail</name>
@@ -222,6 +226,18 @@ Expiration : %1</translation>
     <message>
         <source>saved</source>
         <translation>Saved</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <translation>Edit meeting</translation>
+    </message>
+    <message>
+        <source>meeting_info_options_accessible_name</source>
+        <translation>Meeting options</translation>
+    </message>
+    <message>
+        <source>meeting_info_copy_link_accessible_name</source>
+        <translation>Copy meeting link</translation>
     </message>
 </context>
 <context>
@@ -257,6 +273,14 @@ Expiration : %1</translation>
     <message>
         <source>saved</source>
         <translation>Saved</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Meeting title</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,14 @@ Expiration : %1</translation>
         <source>timezone_accessible_name</source>
         <translation>Timezone</translation>
     </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Meeting title</translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <translation>Remove participant %1</translation>
+    </message>
 </context>
 <context>
     <name>MeetingListLayout</name>
@@ -323,6 +355,10 @@ Expiration : %1</translation>
     <message>
         <source>new_meeting_acccessibility_label</source>
         <translation>New meeting</translation>
+    </message>
+    <message>
+        <source>meetings_list_today_accessible_name</source>
+        <translation>Go to today</translation>
     </message>
 </context>
 <context>
@@ -391,6 +427,10 @@ Expiration : %1</translation>
     <message>
         <source>meeting_schedule_add_participants_title</source>
         <translation>Add participants</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2777,10 @@ Wherever you work.</translation>
         <source>Merger tous les appels</source>
         <translation>Merge all calls</translation>
     </message>
+    <message>
+        <source>call_list_options_accessible_name</source>
+        <translation>Call list options</translation>
+    </message>
 </context>
 <context>
     <name>CallsWindowControlBar</name>
@@ -4105,6 +4149,10 @@ Only your correspondent can decrypt them.</translation>
         <source>info_toast_deleted_message</source>
         <translation>The message has been deleted</translation>
     </message>
+    <message>
+        <source>chat_view_scroll_to_newest_accessible_name</source>
+        <translation>Go to new messages</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessage</name>
@@ -4838,6 +4886,14 @@ Only your correspondent can decrypt them.</translation>
         <source>one_one_infos_delete_history_toast_message</source>
         <translation>All the messages will be removed from the chat room. Do you want to continue ?</translation>
     </message>
+    <message>
+        <source>chat_room_address_accessible_name</source>
+        <translation>Conversation address</translation>
+    </message>
+    <message>
+        <source>chat_room_address_copy_accessible_name</source>
+        <translation>Copy the conversation address</translation>
+    </message>
 </context>
 <context>
     <name>GroupChatInfoParticipants</name>
@@ -5146,6 +5202,20 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>chat_creation_in_progress</source>
         <translation>Chat creation pending…</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedMessage</name>
+    <message>
+        <source>notification_close_accessible_name</source>
+        <translation>Close notification</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatDetailsPanel</name>
+    <message>
+        <source>chat_view_details_close_accessible_name</source>
+        <translation>Close conversation details</translation>
     </message>
 </context>
 </TS>

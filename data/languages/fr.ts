@@ -192,6 +192,10 @@ Expiration : %1</translation>
         <source>meeting_schedule_title</source>
         <translation>Nouvelle réunion</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>MeetingDetail</name>
@@ -222,6 +226,18 @@ Expiration : %1</translation>
     <message>
         <source>saved</source>
         <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>meeting_info_edit_accessible_name</source>
+        <translation>Modifier la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_options_accessible_name</source>
+        <translation>Options de la réunion</translation>
+    </message>
+    <message>
+        <source>meeting_info_copy_link_accessible_name</source>
+        <translation>Copier le lien de la réunion</translation>
     </message>
 </context>
 <context>
@@ -257,6 +273,14 @@ Expiration : %1</translation>
     <message>
         <source>saved</source>
         <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Titre de la réunion</translation>
     </message>
 </context>
 <context>
@@ -301,6 +325,14 @@ Expiration : %1</translation>
         <source>timezone_accessible_name</source>
         <translation>Fuseau horaire</translation>
     </message>
+    <message>
+        <source>meeting_schedule_subject_accessible_name</source>
+        <translation>Titre de la réunion</translation>
+    </message>
+    <message>
+        <source>remove_participant_accessible_name</source>
+        <translation>Retirer le participant %1</translation>
+    </message>
 </context>
 <context>
     <name>MeetingListLayout</name>
@@ -323,6 +355,10 @@ Expiration : %1</translation>
     <message>
         <source>new_meeting_acccessibility_label</source>
         <translation>Nouvelle réunion</translation>
+    </message>
+    <message>
+        <source>meetings_list_today_accessible_name</source>
+        <translation>Aller à aujourd'hui</translation>
     </message>
 </context>
 <context>
@@ -391,6 +427,10 @@ Expiration : %1</translation>
     <message>
         <source>meeting_schedule_add_participants_title</source>
         <translation>Ajouter des participants</translation>
+    </message>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
     </message>
 </context>
 <context>
@@ -2737,6 +2777,10 @@ Où que vous travailliez.</translation>
         <source>Merger tous les appels</source>
         <translation>Fusionner tous les appels</translation>
     </message>
+    <message>
+        <source>call_list_options_accessible_name</source>
+        <translation>Options de la liste d'appels</translation>
+    </message>
 </context>
 <context>
     <name>CallsWindowControlBar</name>
@@ -4105,6 +4149,10 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>info_toast_deleted_message</source>
         <translation>Le message a été supprimé</translation>
     </message>
+    <message>
+        <source>chat_view_scroll_to_newest_accessible_name</source>
+        <translation>Aller aux nouveaux messages</translation>
+    </message>
 </context>
 <context>
     <name>ChatMessage</name>
@@ -4838,6 +4886,14 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>one_one_infos_delete_history_toast_message</source>
         <translation>Tous les messages seront supprimés de la conversation. Voulez-vous continuer ?</translation>
     </message>
+    <message>
+        <source>chat_room_address_accessible_name</source>
+        <translation>Adresse de la conversation</translation>
+    </message>
+    <message>
+        <source>chat_room_address_copy_accessible_name</source>
+        <translation>Copier l'adresse de la conversation</translation>
+    </message>
 </context>
 <context>
     <name>GroupChatInfoParticipants</name>
@@ -5146,6 +5202,20 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>chat_creation_in_progress</source>
         <translation>Création de la conversation en cours…</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationReceivedMessage</name>
+    <message>
+        <source>notification_close_accessible_name</source>
+        <translation>Fermer la notification</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatDetailsPanel</name>
+    <message>
+        <source>chat_view_details_close_accessible_name</source>
+        <translation>Fermer les détails de la conversation</translation>
     </message>
 </context>
 </TS>

@@ -17,4 +17,15 @@ inline QQuickItem *visualChild(QQuickItem *root, const QString &name) {
 	return nullptr;
 }
 
+// The same among the items shown: of two dialogs made in turn, the one open.
+inline QQuickItem *shownChild(QQuickItem *root, const QString &name) {
+	if (!root) return nullptr;
+	for (auto *item : root->childItems()) {
+		if (!item->isVisible()) continue;
+		if (item->objectName() == name) return item;
+		if (auto *found = shownChild(item, name)) return found;
+	}
+	return nullptr;
+}
+
 } // namespace visualtree

@@ -105,8 +105,8 @@ class TestGroupChatFlow : public QObject {
 		mChat.type(text);
 		QTest::keyClick(window(), Qt::Key_Return);
 	}
-	// Taken from the keyboard, as a user reaching it with Tab does.
-	void activate(QQuickItem *item, Qt::Key key = Qt::Key_Return) {
+	// Taken from the keyboard, as a user reaching it with Tab does: Space, which buttons and rows take.
+	void activate(QQuickItem *item, Qt::Key key = Qt::Key_Space) {
 		QVERIFY(item);
 		QTRY_VERIFY_WITH_TIMEOUT(item->isVisible() && item->isEnabled(), 5000);
 		item->forceActiveFocus(Qt::TabFocusReason);
@@ -170,18 +170,22 @@ class TestGroupChatFlow : public QObject {
 		return found;
 	}
 	// The main window's question, answered: Escape refuses, its Confirm button (first or second,
-	// as the question has a title or not) accepts.
+	// as the question has a title or not) accepts. Questions asked before may still exist, hidden.
 	void answer(bool confirmed) {
-		QTRY_VERIFY_WITH_TIMEOUT(find("dialogFirstButton") && find("dialogFirstButton")->isVisible(), 5000);
+		const auto shown = [this](const char *name) { return visualtree::shownChild(window()->contentItem(), name); };
+		QTRY_VERIFY_WITH_TIMEOUT(shown("dialogFirstButton"), 5000);
 		if (confirmed) {
-			auto *accept = find("dialogFirstButton");
-			if (accept->property("text").toString() != "Confirm") accept = find("dialogSecondButton");
+			auto *accept = shown("dialogFirstButton");
+			if (accept->property("text").toString() != "Confirm") accept = shown("dialogSecondButton");
 			QCOMPARE(accept->property("text").toString(), QString("Confirm"));
 			activate(accept);
 		} else {
+			// Once the question holds the keyboard, as the user who reads it then presses Escape.
+			QTRY_VERIFY_WITH_TIMEOUT(
+			    window()->activeFocusItem() && window()->activeFocusItem()->objectName().startsWith("dialog"), 5000);
 			QTest::keyClick(window(), Qt::Key_Escape);
 		}
-		QTRY_VERIFY_WITH_TIMEOUT(!find("dialogFirstButton") || !find("dialogFirstButton")->isVisible(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(!shown("dialogFirstButton"), 5000);
 	}
 	// A file of `size` bytes, holey so that a large one costs no disk.
 	QString file(const QString &name, qint64 size) {
@@ -334,6 +338,9 @@ private slots:
 		answer(false);
 		activate(menuEntry(participantRow(kPeople.at("dave")), "adminEntry"));
 		QTRY_COMPARE_WITH_TIMEOUT(seenBy("erin"), QStringList({"alice*", "dave*", "frank", "gail*"}), 10000);
+		// The rows are made again with the news: gail's is reached once they are.
+		QTRY_VERIFY_WITH_TIMEOUT(visualChild(participantRow(kPeople.at("dave")), "participantAdminMark")->isVisible(),
+		                         10000);
 		activate(menuEntry(participantRow(kPeople.at("gail")), "removeEntry"));
 		answer(true);
 		QTRY_COMPARE_WITH_TIMEOUT(seenBy("frank"), QStringList({"alice*", "dave*", "erin"}), 10000);
@@ -471,8 +478,19 @@ private slots:
 		QCOMPARE(called, QStringList({"dave", "erin", "frank"}));
 		for (const char *user : {"dave", "erin", "frank"})
 			mPeers[user].core()->terminateAllCalls();
+		// Every leg released in the core, not only gone from the list: a leg released later hands
+		// the list a current call again, and its calls window would take the next question's keys.
+		const auto coreCalls = []() {
+			int calls = -1;
+			ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(),
+			                              [&calls]() { calls = CoreModel::getInstance()->getCore()->getCallsNb(); });
+			return calls;
+		};
+		QTRY_COMPARE_WITH_TIMEOUT(coreCalls(), 0, 15000);
 		QTRY_COMPARE_WITH_TIMEOUT(mApp->getCallList()->rowCount(), 0, 15000);
-		// The calls window gone, the main window has the keyboard again.
+		// The calls window gone (it closes itself a moment after the last call), the main window
+		// has the keyboard again.
+		QTRY_VERIFY_WITH_TIMEOUT(!mApp->getCallsWindow() || !mApp->getCallsWindow()->isVisible(), 10000);
 		window()->requestActivate();
 		QVERIFY(QTest::qWaitForWindowActive(window()));
 	}

@@ -19,6 +19,10 @@ TestCase {
 	width: 400
 	height: 300
 
+	// Key presses the focused control left alone.
+	property int keysPassedOn: 0
+	Keys.onPressed: ++keysPassedOn
+
 	function findIn(list, predicate) {
 		for (let i = 0; i < list.length; ++i)
 			if (predicate(list[i]))
@@ -181,25 +185,29 @@ TestCase {
 		compare(makeButton({ height: data.height }).radius, data.radius)
 	}
 
-	// Space, Enter and Return each activate once; a checkable button toggles once.
-	function test_keysActivateOnce_data() {
-		return [{ tag: "Space", key: Qt.Key_Space }, { tag: "Return", key: Qt.Key_Return },
-		        { tag: "Enter", key: Qt.Key_Enter }]
+	// Space activates once, and a checkable button toggles once. Return and Enter are not the
+	// button's: they go on to the item around it, as a window's dial pad needs keypad Enter.
+	function test_keys_data() {
+		return [{ tag: "Space", key: Qt.Key_Space, clicks: 1 }, { tag: "Return", key: Qt.Key_Return, clicks: 0 },
+		        { tag: "Enter", key: Qt.Key_Enter, clicks: 0 },
+		        { tag: "keypad Enter", key: Qt.Key_Enter, modifiers: Qt.KeypadModifier, clicks: 0 }]
 	}
-	function test_keysActivateOnce(data) {
+	function test_keys(data) {
 		const button = makeButton()
 		button.forceActiveFocus(Qt.TabFocusReason)
-		keyClick(data.key)
-		compare(button.clicks, 1)
+		const before = keysPassedOn
+		keyClick(data.key, data.modifiers ?? Qt.NoModifier)
+		compare(button.clicks, data.clicks)
+		compare(keysPassedOn - before, 1 - data.clicks)
 		const toggle = makeButton({ checkable: true, y: 80 })
 		toggle.forceActiveFocus(Qt.TabFocusReason)
-		keyClick(data.key)
-		compare(toggle.clicks, 1)
-		compare(toggle.toggles, 1)
-		verify(toggle.checked)
+		keyClick(data.key, data.modifiers ?? Qt.NoModifier)
+		compare(toggle.clicks, data.clicks)
+		compare(toggle.toggles, data.clicks)
+		compare(toggle.checked, data.clicks === 1)
 		keyClick(Qt.Key_Escape)
 		keyClick(Qt.Key_A)
-		compare(toggle.clicks, 1)
+		compare(toggle.clicks, data.clicks)
 	}
 
 	// An assistive tool's Press is one click, after one toggle on a checkable button; a disabled
@@ -222,14 +230,15 @@ TestCase {
 	}
 
 	// A button that acts on press is activated once by each way of pressing it: by the pointer
-	// before the release, and by Space, Enter, Return or a screen reader's Press; a disabled one
-	// by none. Its click, still emitted on the pointer's and Space's release, is not also one.
+	// before the release, and by Space or a screen reader's Press; a disabled one by none, and
+	// Return and Enter not at all. Its click, still emitted on the pointer's and Space's release,
+	// is not also one.
 	function test_actsOnPress_data() {
 		return [
 			{ tag: "pointer", way: "pointer", activations: 1 },
 			{ tag: "Space", way: "key", key: Qt.Key_Space, activations: 1 },
-			{ tag: "Return", way: "key", key: Qt.Key_Return, activations: 1 },
-			{ tag: "Enter", way: "key", key: Qt.Key_Enter, activations: 1 },
+			{ tag: "Return", way: "key", key: Qt.Key_Return, activations: 0 },
+			{ tag: "Enter", way: "key", key: Qt.Key_Enter, activations: 0 },
 			{ tag: "Press", way: "reader", activations: 1 },
 			{ tag: "Press, disabled", way: "reader", enabled: false, activations: 0 }
 		]

@@ -74,12 +74,13 @@ TestCase {
 		compare(frame.border.width, Utils.getSizeWithScreenRatio(3))
 		sameColor(frame.border.color, DefaultStyle.main2_900, "keyboard frame")
 		sameColor(button.contentImageColor, DefaultStyle.main2_500_main, "icon")
-		// Keys activate once, as for every button.
+		// Space activates once, as for every button; Return is not a button's key.
 		let clicks = 0
 		button.clicked.connect(() => ++clicks)
 		keyClick(Qt.Key_Return)
+		compare(clicks, 0)
 		keyClick(Qt.Key_Space)
-		compare(clicks, 2)
+		compare(clicks, 1)
 	}
 
 	function test_iconButtonShowsOnlyItsIcon() {

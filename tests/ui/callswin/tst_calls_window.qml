@@ -143,9 +143,10 @@ TestCase {
 	}
 
 	// Tones from the dial pad that the options menu opens, typed on the keypad; keypad Enter then
-	// calls what they spelt, and the pad stays.
+	// calls what they spelt, and the pad stays. As a user reaches it: two clicks leave the focus
+	// on the options button, whose keys the window hands the pad; or with the focus on the pad.
 	function test_dialPadSendsTonesThenCalls_data() {
-		return [{ tag: "focus on the page" }, { tag: "focus on the pad", padFocus: true }]
+		return [{ tag: "focus where the clicks leave it" }, { tag: "focus on the pad", padFocus: true }]
 	}
 	function test_dialPadSendsTonesThenCalls(data) {
 		const call = CallsPeer.answeredCall()
@@ -159,22 +160,19 @@ TestCase {
 		compare(pageName(window), "dialerPanel")
 		compare(window.rightPanel.headerTitleText, "Dialer")
 		const page = window.rightPanel.contentLoader.item
-		// The pad takes the keys itself, or the window hands it those its focused item left.
 		if (data.padFocus)
 			page.numericPad.forceActiveFocus()
-		else
-			page.forceActiveFocus()
-		compare(window.activeFocusItem, data.padFocus ? page.numericPad : page)
-		CallsPeer.key(window, Qt.Key_4, Qt.KeypadModifier)
+		compare(window.activeFocusItem, data.padFocus ? page.numericPad : bar(window).moreOptionsButton)
 		CallsPeer.key(window, Qt.Key_2, Qt.KeypadModifier)
-		CallsPeer.key(window, Qt.Key_Asterisk, Qt.KeypadModifier)
-		tryVerify(() => CallsPeer.heard() === "42*", 5000, "the peer heard the tones")
-		compare(page.searchBar.inputText, "42*")
+		CallsPeer.key(window, Qt.Key_0, Qt.KeypadModifier)
+		CallsPeer.key(window, Qt.Key_7, Qt.KeypadModifier)
+		tryVerify(() => CallsPeer.heard() === "207", 5000, "the peer heard the tones")
+		compare(page.searchBar.inputText, "207")
 
 		// Placed through the registered account, completed with its domain: the proxy knows no
-		// such user. The pad stays through the call's whole life.
+		// such user. The pad stays through the call's whole life, and the menu stays closed.
 		verify(CallsPeer.signedInAtProxy(true), "an account registered at the proxy")
-		const address = "sip:42*@127.0.0.1"
+		const address = "sip:207@127.0.0.1"
 		const before = CallsPeer.placedTo(address)
 		let most = window.callsModel.count
 		const follow = () => most = Math.max(most, window.callsModel.count)
@@ -185,7 +183,8 @@ TestCase {
 		compare(CallsPeer.placedTo(address), before + 1)
 		verify(window.rightPanel.visible)
 		compare(window.rightPanel.contentLoader.item, page)
-		compare(page.searchBar.inputText, "42*")
+		compare(page.searchBar.inputText, "207")
+		verify(!bar(window).moreOptionsButton.popup.visible)
 	}
 
 	function test_pausedByTheRemote() {
@@ -269,6 +268,7 @@ TestCase {
 		// With one call, no merge.
 		const merge = window.rightPanel.customHeaderButtons[0]
 		compare(merge.objectName, "mergeCallsButton")
+		compare(AccessibleActions.name(merge), "Open Call list options popup")
 		verify(!merge.visible)
 		// A page of the options menu checks no toggle.
 		mouseClick(bar(window).moreOptionsButton)
@@ -567,11 +567,13 @@ TestCase {
 			CallsPeer.key(window, Qt.Key_Tab)
 			compare(window.activeFocusItem.objectName, name)
 		}
-		// Space and Enter press the focused button.
+		// Space presses the focused button; Return is not a button's key, so the second Space
+		// unmutes what the first muted.
 		bar(window).audioMicrophoneButton.forceActiveFocus(Qt.TabFocusReason)
 		CallsPeer.key(window, Qt.Key_Space)
 		tryCompare(call.core, "microphoneMuted", true)
 		CallsPeer.key(window, Qt.Key_Return)
+		CallsPeer.key(window, Qt.Key_Space)
 		tryCompare(call.core, "microphoneMuted", false)
 	}
 

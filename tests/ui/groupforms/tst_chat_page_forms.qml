@@ -111,7 +111,7 @@ TestCase {
 		const groupButton = findChild(newChatForm, "groupCreationButton")
 		verify(groupButton.visible, "the account has a conference factory")
 		groupButton.forceActiveFocus()
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		compare(stack(page).depth, 3)
 		const form = stack(page).currentItem
 		compare(form.objectName, "groupChatItem")
@@ -151,7 +151,7 @@ TestCase {
 		typeText(subject)
 		keyClick(Qt.Key_Tab, Qt.ShiftModifier)
 		verify(findChild(form, "groupCallButton").activeFocus)
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		compare(mainWindow.popups, [], "no check failed")
 		compare(mainWindow.loadingShown, 1)
 		for (const person of people)

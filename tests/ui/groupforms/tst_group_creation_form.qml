@@ -124,7 +124,7 @@ TestCase {
 		compare(form.groupName.text, "Team")
 		keyClick(Qt.Key_Tab, Qt.ShiftModifier)
 		verify(findChild(form, "groupCallButton").activeFocus)
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		compare(createSpy.count, 1)
 		keyClick(Qt.Key_Left)
 		keyClick(Qt.Key_Space)

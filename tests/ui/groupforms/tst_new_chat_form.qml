@@ -147,8 +147,8 @@ TestCase {
 		verify(!list.visible)
 	}
 
-	// Keyboard only: the field has the focus and stays left to right, Tab walks the buttons,
-	// Enter and Space press them.
+	// Keyboard only: the field has the focus and stays left to right, Tab walks the buttons; the
+	// entry's own buttons take Enter, the house buttons Space.
 	function test_keyboard() {
 		const form = make()
 		const input = field(form)
@@ -167,7 +167,7 @@ TestCase {
 		verify(browse.activeFocus)
 		keyClick(Qt.Key_Tab)
 		verify(findChild(form, "groupCreationButton").activeFocus)
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		compare(groupSpy.count, 1)
 		keyClick(Qt.Key_Tab, Qt.ShiftModifier)
 		verify(browse.activeFocus)

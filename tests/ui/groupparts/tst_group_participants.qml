@@ -209,7 +209,7 @@ TestCase {
 		tryVerify(() => button.popup.opened)
 		keyClick(Qt.Key_Down)
 		tryVerify(() => entry(button, "contactEntry").activeFocus)
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		tryVerify(() => !button.popup.visible)
 		compare(mainWindow.calls, [["create", "", GroupPeers.uri("ann")]])
 

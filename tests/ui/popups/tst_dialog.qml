@@ -159,7 +159,7 @@ TestCase {
 		made.open()
 		tryCompare(made, "opened", true)
 		waitForRendering(made.contentItem)
-		keyClick(Qt.Key_Return, Qt.NoModifier)
+		keyClick(Qt.Key_Space, Qt.NoModifier)
 		tryCompare(made, "visible", false)
 		verify(made.quitWithKeyboard)
 		verify(before.activeFocus)

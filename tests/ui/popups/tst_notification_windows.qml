@@ -173,6 +173,7 @@ TestCase {
 		verify(waitForRendering(findChild(made, "notificationMessageContent").contentItem))
 		const closing = createTemporaryObject(spyComponent, testCase, { target: made, signalName: "closing" })
 		const close = findChild(made, "notificationCloseButton")
+		compare(AccessibleActions.name(close), "Close notification")
 		if (data.reader) {
 			verify(AccessibleActions.act(close), "Press in " + AccessibleActions.actions(close))
 		} else {

@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <QtDebug>
 
 bool ScreenReader::start(const QString &script) {
@@ -57,10 +59,17 @@ void ScreenReader::forget() {
 	mHeard.clear();
 }
 
-void ScreenReader::readTree() {
+QVariantList ScreenReader::walk() {
 	mTree.clear();
-	emit treeChanged();
+	QEventLoop loop;
+	const auto answered = connect(this, &ScreenReader::treeChanged, &loop, &QEventLoop::quit);
+	const auto ended = connect(&mListener, &QProcess::finished, &loop, &QEventLoop::quit);
+	QTimer::singleShot(30000, &loop, &QEventLoop::quit);
 	mListener.write("tree\n");
+	loop.exec();
+	disconnect(answered);
+	disconnect(ended);
+	return mTree;
 }
 
 void ScreenReader::press(const QString &role, const QString &name) {

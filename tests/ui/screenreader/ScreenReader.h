@@ -10,8 +10,6 @@
 // accessible objects as it walks them.
 class ScreenReader : public QObject {
 	Q_OBJECT
-	// [{role, name, showing}, ...]: empty from readTree() until the answer is in.
-	Q_PROPERTY(QVariantList tree READ tree NOTIFY treeChanged)
 public:
 	// Starts the listener and waits until it listens; false when it did not.
 	bool start(const QString &script);
@@ -22,8 +20,10 @@ public:
 	// The names heard for objects of `role`, in order.
 	Q_INVOKABLE QStringList names(const QString &role) const;
 	Q_INVOKABLE void forget();
-	Q_INVOKABLE void readTree();
-	QVariantList tree() const { return mTree; }
+	// This process's objects as the screen reader walks them, [{role, name, showing, actions}, ...];
+	// empty when no answer came in 30 seconds. Waited for here, so that the walk's requests are
+	// answered as they come, not at the next turn of a test's polling wait.
+	Q_INVOKABLE QVariantList walk();
 	// Does the action "Press" of the shown object of `role` named `name`, as a screen reader's
 	// user does; pressed(name) tells once it is done whether it was offered and done.
 	Q_INVOKABLE void press(const QString &role, const QString &name);
@@ -31,6 +31,7 @@ public:
 	Q_INVOKABLE QVariant pressed(const QString &name) const { return mPressed.value(name); }
 
 signals:
+	// The walk's answer is in.
 	void treeChanged();
 
 private:

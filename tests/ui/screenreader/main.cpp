@@ -2,6 +2,7 @@
 // announced, which texts it can read and what it can press; conversations come from peer cores.
 #include "../../chat-message/ChatMessageFixture.h"
 #include "../../common/TestPaths.h"
+#include "../../vantrope/Kamailio.h"
 #include "../PeerTestMain.h"
 #include "AccessibilityBus.h"
 #include "ScreenReader.h"
@@ -9,6 +10,14 @@
 #include "app/App.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
+#include "model/core/CoreModel.h"
+#include "model/tool/ToolModel.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
+#include "vantrope/conference/MeetingBook.h"
+
+#include <QDateTime>
 
 #include <QTranslator>
 #include <map>
@@ -21,6 +30,7 @@ class ReaderPeers : public QObject {
 public:
 	QString folder;
 	ScreenReader reader;
+	testpeers::Kamailio proxy;
 
 	// The conversation with the peer `name` (started when new), once the application has the
 	// message `text` the peer wrote; null when it did not come.
@@ -29,6 +39,56 @@ public:
 		if (!peer.driver && !peer.start(folder, name)) return nullptr;
 		if (!receiveFromPeer(peer, text)) return nullptr;
 		return peertest::handle<ChatGui>(fromSipThread([&peer]() { return ChatCore::create(roomWith(peer)); }));
+	}
+	// dora registered to kamailio on the loopback, the default account, with a conference server's
+	// factory, so that the program offers and lists meetings; false when she did not register.
+	Q_INVOKABLE bool signIn(const QString &factory) {
+		if (proxy.port == 0 && !proxy.start(folder + "/kamailio").isEmpty()) return false;
+		const bool added = fromSipThread([this, factory]() {
+			auto account = proxy.registerUser(core(), "dora", "udp");
+			if (!account) return false;
+			auto params = account->getParams()->clone();
+			params->setAudioVideoConferenceFactoryAddress(
+			    vantrope::Factory::get()->createAddress(factory.toStdString()));
+			account->setParams(params);
+			return true;
+		});
+		return added && QTest::qWaitFor(
+		                    []() {
+			                    return fromSipThread([]() {
+				                    auto account = core()->getDefaultAccount();
+				                    return account && account->getState() == vantrope::RegistrationState::Ok;
+			                    });
+		                    },
+		                    10000);
+	}
+	// A contact of the local list, as the program stores one.
+	Q_INVOKABLE void addContact(const QString &name, const QString &address) {
+		inSipThread([name, address]() {
+			auto contact = core()->createFriend();
+			contact->setName(name.toStdString());
+			contact->addAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
+			ToolModel::getAppFriendList()->addFriend(contact);
+		});
+	}
+	// A meeting of the default account's, from `start` on for half an hour, the lists told.
+	Q_INVOKABLE void storeMeeting(const QString &subject, const QDateTime &start, const QString &organizer,
+	                              const QStringList &participants) {
+		inSipThread([=]() {
+			const auto factory = vantrope::Factory::get();
+			vantrope::ConferenceInfo info;
+			info.setUri(factory->createAddress("sip:reader-meeting@127.0.0.1"));
+			info.setOrganizer(factory->createAddress(organizer.toStdString()));
+			std::list<std::shared_ptr<const vantrope::Address>> addresses;
+			for (const auto &participant : participants)
+				addresses.push_back(factory->createAddress(participant.toStdString()));
+			info.setParticipants(addresses);
+			info.setSubject(subject.toStdString());
+			info.setDateTime(start.toSecsSinceEpoch());
+			info.setDuration(30);
+			const auto live = core()->meetings().keep(info);
+			emit CoreModel::getInstance()->conferenceInfoReceived(core(), live);
+		});
 	}
 
 private:
@@ -45,6 +105,9 @@ int main(int argc, char **argv) {
 	qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 	peertest::Options options;
 	options.ownContact = true;
+	// Meetings are offered where the default account names a conference server; two cameras to
+	// choose between.
+	options.configuration = "[ui]\ndisable_meetings_feature=0\n[video]\ntest_second_pattern=1\n";
 	return peertest::run<ReaderPeers>(
 	    argc, argv, "ReaderPeers", options, [](ReaderPeers &peers, const QString &folder) {
 		    peers.folder = folder;

@@ -3,8 +3,10 @@
 Prints one JSON object a line:
   {"ready": true}                                 once it listens;
   {"event": TYPE, "role": ROLE, "name": NAME}     for each of the process's objects shown or renamed;
-  {"tree": [{"role", "name", "showing"}, ...]}    for each line "tree" read on standard input,
-                                                  the process's objects as a screen reader walks them;
+  {"tree": [{"role", "name", "showing", "actions"}, ...]}
+                                                  for each line "tree" read on standard input, the
+                                                  process's objects as a screen reader walks them,
+                                                  with the names of the actions each offers;
   {"pressed": NAME, "done": BOOL}                 for each line "press<TAB>ROLE<TAB>NAME" read: the
                                                   action "Press" of the first such object shown, done
                                                   (false when there is none, or it has no such action).
@@ -14,9 +16,12 @@ import json
 import sys
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 PROCESS = int(sys.argv[1])
+# A Press that opens a page runs in the application before it answers, and a first page takes
+# longer than the library's 800 ms: wait for the answer as a screen reader's user would.
+Atspi.set_timeout(20000, 20000)
 EVENTS = ["object:state-changed:showing", "object:property-change:accessible-name"]
 
 
@@ -43,13 +48,22 @@ def heard(event):
         say({"event": event.type, "error": str(error)})
 
 
+def action_names(accessible):
+    try:
+        actions = accessible.queryAction()
+    except NotImplementedError:  # no action interface
+        return []
+    return [actions.getName(i) for i in range(actions.nActions)]
+
+
 def walk(accessible, nodes):
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is None:
             continue
         nodes.append({"role": child.getRoleName(), "name": child.name or "",
-                      "showing": child.getState().contains(pyatspi.STATE_SHOWING)})
+                      "showing": child.getState().contains(pyatspi.STATE_SHOWING),
+                      "actions": action_names(child)})
         walk(child, nodes)
 
 
@@ -84,10 +98,12 @@ def press(role, name):
         application.clear_cache()
         found = next((o for o in shown_objects(application) if o.getRoleName() == role and o.name == name), None)
         if found is not None:
-            actions = found.queryAction()
-            names = [actions.getName(i) for i in range(actions.nActions)]
+            names = action_names(found)
             if "Press" in names:
-                done = actions.doAction(names.index("Press"))
+                try:
+                    done = found.queryAction().doAction(names.index("Press"))
+                except GLib.Error as error:  # no answer: reported as not done, and listening goes on
+                    print(error, file=sys.stderr)
         break
     say({"pressed": name, "done": bool(done)})
 

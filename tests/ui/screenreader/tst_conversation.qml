@@ -65,9 +65,9 @@ TestCase {
 		return view
 	}
 	function shownTree() {
-		ScreenReader.readTree()
-		tryVerify(() => ScreenReader.tree.length > 0, 10000)
-		return ScreenReader.tree.filter(node => node.showing)
+		const tree = ScreenReader.walk()
+		verify(tree.length > 0, "the screen reader's walk")
+		return tree.filter(node => node.showing)
 	}
 	function press(role, name) {
 		ScreenReader.press(role, name)

@@ -83,14 +83,14 @@ TestCase {
 		if (data.ready)
 			tryVerify(() => data.ready(view), 10000)
 		waitForRendering(view.contentItem || view)
-		ScreenReader.readTree()
-		tryVerify(() => ScreenReader.tree.length > 0, 10000)
-		const shown = ScreenReader.tree.filter(node => node.showing)
+		const tree = ScreenReader.walk()
+		verify(tree.length > 0, "the screen reader's walk")
+		const shown = tree.filter(node => node.showing)
 		for (const label of data.labels)
 			verify(shown.some(node => node.role === "label" && node.name === label), label + " in " + describe(shown))
 		for (const button of data.buttons || [])
 			verify(shown.some(node => node.role === "push button" && node.name === button), button + " in " + describe(shown))
-		for (const node of ScreenReader.tree) {
+		for (const node of tree) {
 			// What a catalogue lacks shows as its id: lower case, words joined by "_".
 			verify(node.role === "frame" || !/^[a-z]+(_[a-z0-9]+)*$/.test(node.name), node.role + ": " + node.name)
 			// A text drawn from markup is read as its words.

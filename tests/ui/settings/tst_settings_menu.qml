@@ -210,7 +210,7 @@ TestCase {
 		keyClick(Qt.Key_Space)
 		compare(SettingsCpp.ipv6Enabled, !enabled)
 		keyClick(Qt.Key_Backtab)
-		keyClick(Qt.Key_Return)
+		keyClick(Qt.Key_Space)
 		tryCompare(SettingsCpp, "isSaved", true, 5000)
 		compare(SettingsCpp.ipv6Enabled, !enabled)
 		// Put back, through the same save.

@@ -82,8 +82,8 @@ Control.Button {
 	Control.ToolTip.delay: 500
 
 	// A button that acts on press (not on release) sets actsOnPress and handles `activated`, emitted
-	// once for each press of the pointer or of Space, and in place of the click for Enter, Return
-	// and a screen reader's Press: QML cannot emit `pressed`, which the property of that name hides.
+	// once for each press of the pointer or of Space, and in place of the click for a screen
+	// reader's Press: QML cannot emit `pressed`, which the property of that name hides.
 	property bool actsOnPress: false
 	signal activated()
 	onPressed: {
@@ -103,13 +103,8 @@ Control.Button {
 		}
 		clicked()
 	}
-	// Space is the base type's; Enter and Return activate the button the same way, once per press.
-	Keys.onPressed: event => {
-		if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && !event.isAutoRepeat) {
-			event.accepted = true
-			_activate()
-		}
-	}
+	// No key of its own: Space is the base type's, and Return and Enter go on to the view and the
+	// window (the calls window's dial pad calls on keypad Enter while a button holds the focus).
 	// A screen reader's Press: Qt 6.4 gives a push button none, and only flips a checkable one
 	// without a click. Handled here, Qt's own is not run.
 	Accessible.onPressAction: {

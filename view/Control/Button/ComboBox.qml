@@ -90,6 +90,15 @@ Control.ComboBox {
 		if (activeFocus || popup.visible)
 			AccessibilityHelperCpp.announceMessage(currentText, mainItem)
 	}
+	// A screen reader's Press opens or closes the list, as a click does: Qt gives a combo box none.
+	Accessible.onPressAction: {
+		if (!enabled)
+			return
+		if (popup.visible)
+			popup.close()
+		else
+			popup.open()
+	}
 	Keys.onPressed: event => {
 		if ((event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return)
 		    && !(contentItem && contentItem.activeFocus)) {
@@ -239,6 +248,11 @@ Control.ComboBox {
 				height: mainItem.height
 				Accessible.name: valueText
 				Accessible.role: Accessible.MenuItem
+				// Chosen as under the pointer.
+				Accessible.onPressAction: {
+					mainItem.currentIndex = row.index
+					mainItem.popup.close()
+				}
 				RowLayout {
 					anchors.fill: parent
 					EffectImage {

@@ -177,6 +177,8 @@ Control.Container {
 
 			onVisibleChanged: mainItem.updateVisibleCount()
 			onClicked: mainItem.setCurrentIndex(index)
+			// A screen reader's Press opens the page as a click does: Qt gives a tab none.
+			Accessible.onPressAction: if (enabled) clicked()
 
 			Keys.onPressed: event => {
 				if (event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {

@@ -181,29 +181,32 @@ SearchedListView {
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(56)
 		visible: !mainItem.loading
-		Accessible.role: Accessible.ListItem
 
+		// The row as a screen reader knows it: the focused area, named, and pressed as clicked.
 		MouseArea {
 			id: backgroundMouseArea
 			objectName: "historyRowArea"
 			property bool keyboardFocus: FocusHelper.keyboardFocus || (activeFocus && mainItem.lastFocusByNavigationKeyboard)
+			function select() {
+				mainItem.currentIndex = historyItem.index
+				mainItem.forceActiveFocus()
+				mainItem.lastFocusByNavigationKeyboard = false
+			}
 			anchors.fill: parent
 			hoverEnabled: true
 			focus: true
+			Accessible.role: Accessible.ListItem
 			//: "%1 - %2 - %3 - right arrow for call-back button"
 			Accessible.name: qsTr("call_history_entry_accessible_name").arg(historyItem.look.text)
 			                 .arg(historyAvatar.displayNameVal).arg(dateText.text)
+			Accessible.onPressAction: select()
 			onContainsMouseChanged: {
 				if (containsMouse)
 					mainItem.lastMouseContainsIndex = historyItem.index
 				else if (mainItem.lastMouseContainsIndex === historyItem.index)
 					mainItem.lastMouseContainsIndex = -1
 			}
-			onPressed: {
-				mainItem.currentIndex = historyItem.index
-				mainItem.forceActiveFocus()
-				mainItem.lastFocusByNavigationKeyboard = false
-			}
+			onPressed: select()
 			Keys.onPressed: event => {
 				if (event.key === Qt.Key_Right)
 					callButton.forceActiveFocus(Qt.TabFocusReason)

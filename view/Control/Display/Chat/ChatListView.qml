@@ -189,7 +189,6 @@ SearchedListView {
 		width: mainItem.width
 		height: Utils.getSizeWithScreenRatio(63)
 		visible: !mainItem.loading
-		Accessible.role: Accessible.ListItem
 
 		RowLayout {
 			z: 1
@@ -503,10 +502,13 @@ SearchedListView {
 			acceptedButtons: Qt.LeftButton | Qt.RightButton
 			focus: true
 			activeFocusOnTab: true
+			// The row as a screen reader knows it: the focused area, named, and pressed as clicked.
+			Accessible.role: Accessible.ListItem
 			//: "%1 chat %2"
 			Accessible.name: qsTr("focused_chat_accessible_label").arg(friendAddress.text)
 			                 //: ": %1 unread messages"
 			                 .arg(unreadCount.unread > 0 ? qsTr("unread_messages_accessible_label").arg(unreadCount.unread) : "")
+			Accessible.onPressAction: mainItem.chatClicked(chatRow.chat)
 			onContainsMouseChanged: {
 				if (containsMouse) {
 					mainItem.lastMouseContainsIndex = chatRow.index

@@ -210,6 +210,8 @@ ListView {
 	Button {
 		id: scrollToNewestButton
 		objectName: "scrollToNewestButton"
+		//: "Go to new messages"
+		Accessible.name: qsTr("chat_view_scroll_to_newest_accessible_name")
 		anchors.bottom: parent.bottom
 		anchors.right: parent.right
 		anchors.bottomMargin: Utils.getSizeWithScreenRatio(18)

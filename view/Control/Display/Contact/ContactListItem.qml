@@ -33,6 +33,8 @@ FocusScope {
 	property real itemsRightMargin: Utils.getSizeWithScreenRatio(39)
 	property var displayName: searchResultItem && searchResultItem.core ? searchResultItem.core.fullName : ""
 	property var initial: initialOf(displayName)
+	// What a screen reader names the row by: a found address with no contact's name by the address.
+	readonly property string spokenName: String(displayName ?? "").trim().length > 0 ? displayName : addressFromFilter
 	// The menu is asked for (a right click) or open, and its button under the pointer: they keep
 	// the button made.
 	property bool menuWanted: false
@@ -56,7 +58,9 @@ FocusScope {
 
 	implicitHeight: visible ? Utils.getSizeWithScreenRatio(56) : 0
 	Accessible.role: Accessible.ListItem
-	Accessible.name: displayName
+	Accessible.name: spokenName
+	// A screen reader's Press chooses the row as a click does.
+	Accessible.onPressAction: if (selectionEnabled) _activate(null)
 
 	component ActionButton: IconButton {
 		Layout.preferredWidth: Utils.getSizeWithScreenRatio(45)
@@ -208,7 +212,7 @@ FocusScope {
 							focus: visible
 							icon.source: AppIcons.phone
 							//: "Call %1"
-							Accessible.name: qsTr("call_with_contact_name_accessible_button").arg(mainItem.displayName)
+							Accessible.name: qsTr("call_with_contact_name_accessible_button").arg(mainItem.spokenName)
 							KeyNavigation.left: chatButton.visible ? chatButton : videoCallButton
 							KeyNavigation.right: videoCallButton.visible ? videoCallButton : chatButton
 							onClicked: UtilsCpp.createCall(mainItem.addressFromFilter)
@@ -220,7 +224,7 @@ FocusScope {
 							focus: visible && !callButton.visible
 							icon.source: AppIcons.videoCamera
 							//: "Video call %1"
-							Accessible.name: qsTr("video_call_with_contact_name_accessible_button").arg(mainItem.displayName)
+							Accessible.name: qsTr("video_call_with_contact_name_accessible_button").arg(mainItem.spokenName)
 							KeyNavigation.left: callButton.visible ? callButton : chatButton
 							KeyNavigation.right: chatButton.visible ? chatButton : callButton
 							onClicked: UtilsCpp.createCall(mainItem.addressFromFilter, { "localVideoEnabled": true })
@@ -232,7 +236,7 @@ FocusScope {
 							focus: visible && !callButton.visible && !videoCallButton.visible
 							icon.source: AppIcons.chatTeardropText
 							//: "Message %1"
-							Accessible.name: qsTr("message_with_contact_name_accessible_button").arg(mainItem.displayName)
+							Accessible.name: qsTr("message_with_contact_name_accessible_button").arg(mainItem.spokenName)
 							KeyNavigation.left: videoCallButton.visible ? videoCallButton : callButton
 							KeyNavigation.right: callButton.visible ? callButton : videoCallButton
 							onClicked: {
@@ -259,7 +263,7 @@ FocusScope {
 						readonly property bool _editable: !!mainItem.searchResultItem && !!mainItem.searchResultItem.core
 						                                  && mainItem.searchResultItem.core.isStored
 						                                  && !mainItem.searchResultItem.core.readOnly
-						popUpTitle: ""
+						popUpTitle: mainItem.spokenName
 						onCheckedChanged: mainItem.menuWanted = checked
 						onHoveredChanged: mainItem.menuHovered = hovered
 						popup.x: 0

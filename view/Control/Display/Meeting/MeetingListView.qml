@@ -260,6 +260,7 @@ MonthSectionListView {
 									Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 								}
 								Text {
+									id: meetingSubject
 									objectName: "meetingSubject"
 									text: itemDelegate.core ? itemDelegate.core.subject : ""
 									Layout.fillWidth: true
@@ -269,6 +270,7 @@ MonthSectionListView {
 								}
 							}
 							Text {
+								id: meetingTimes
 								objectName: "meetingTimes"
 								text: itemDelegate.isCanceled
 								      //: "Meeting canceled"
@@ -311,6 +313,16 @@ MonthSectionListView {
 						acceptedButtons: Qt.LeftButton | Qt.RightButton
 						hoverEnabled: mainItem.hoverEnabled
 						cursorShape: itemDelegate.isCanceled ? Qt.ArrowCursor : Qt.PointingHandCursor
+						function select() {
+							if (itemDelegate.isCanceled)
+								return
+							mainItem.forceActiveFocus(Qt.MouseFocusReason)
+							mainItem.selectIndex(itemDelegate.index)
+						}
+						// The meeting as a screen reader knows it: its subject and times, pressed as clicked.
+						Accessible.role: Accessible.ListItem
+						Accessible.name: meetingSubject.text + ", " + meetingTimes.text
+						Accessible.onPressAction: select()
 						onClicked: mouse => {
 							if (mouse.button === Qt.RightButton) {
 								if (!mouseArea.deletePopup)
@@ -318,9 +330,8 @@ MonthSectionListView {
 								mouseArea.deletePopup.x = mouse.x
 								mouseArea.deletePopup.y = mouse.y
 								mouseArea.deletePopup.open()
-							} else if (!itemDelegate.isCanceled) {
-								mainItem.forceActiveFocus(Qt.MouseFocusReason)
-								mainItem.selectIndex(itemDelegate.index)
+							} else {
+								select()
 							}
 						}
 						// Made on the first right click, and gone with the row: a popup in every row

@@ -80,7 +80,7 @@ ColumnLayout {
 					propertyOwner: SettingsCpp
 					textRole: "display_name"
 					//: "Choose %1"
-					Accessible.name: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_ringer_title"))
+					accessibleLabel: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_ringer_title"))
 				}
 				Item {
 					Layout.fillHeight: true
@@ -104,7 +104,7 @@ ColumnLayout {
 					propertyName: "playbackDevice"
 					propertyOwner: SettingsCpp
 					textRole: "display_name"
-					Accessible.name: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_speaker_title"))
+					accessibleLabel: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_speaker_title"))
 					// Live, the user's choice applies at once. Only a choice: the settings object's own
 					// answers move the combo too, and sending those back would swing between two devices.
 					Connections {
@@ -145,7 +145,7 @@ ColumnLayout {
 					propertyName: "captureDevice"
 					propertyOwner: SettingsCpp
 					textRole: "display_name"
-					Accessible.name: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_microphone_title"))
+					accessibleLabel: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_microphone_title"))
 					Connections {
 						target: inputAudioDeviceCBox
 						enabled: mainItem.live
@@ -220,7 +220,7 @@ ColumnLayout {
 					entries: SettingsCpp.videoDevices
 					propertyName: "videoDevice"
 					propertyOwner: SettingsCpp
-					Accessible.name: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_camera_title"))
+					accessibleLabel: qsTr("choose_something_accessible_name").arg(qsTr("multimedia_settings_camera_title"))
 					Connections {
 						target: videoDevicesCbox
 						enabled: mainItem.live

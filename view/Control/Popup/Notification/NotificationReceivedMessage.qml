@@ -50,6 +50,8 @@ IncomingNotification {
 		}
 		Button {
 			objectName: "notificationCloseButton"
+			//: "Close notification"
+			Accessible.name: qsTr("notification_close_accessible_name")
 			x: parent.width + content.rightPadding - width - Utils.getSizeWithScreenRatio(12)
 			y: Utils.getSizeWithScreenRatio(9) - content.topPadding
 			z: mousearea.z + 1

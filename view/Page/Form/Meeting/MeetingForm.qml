@@ -90,6 +90,8 @@ FocusScope {
 					objectName: "meetingSubjectField"
 					//: "Add a title"
 					property string defaultText: qsTr("meeting_schedule_subject_hint")
+					//: "Meeting title"
+					Accessible.name: qsTr("meeting_schedule_subject_accessible_name")
 					Layout.fillWidth: true
 					color: DefaultStyle.main2_600
 					font.pixelSize: Utils.getSizeWithScreenRatio(20)
@@ -352,6 +354,7 @@ FocusScope {
 								secured: friendSecurityLevel === VantropeEnums.SecurityLevel.EndToEndEncryptedAndVerified
 							}
 							Text {
+								id: participantName
 								objectName: "meetingParticipantName"
 								text: participantRow.displayNameObj ? (participantRow.displayNameObj.value ?? "") : ""
 								font.pixelSize: Utils.getSizeWithScreenRatio(14)
@@ -361,6 +364,8 @@ FocusScope {
 							}
 							Button {
 								objectName: "meetingRemoveParticipant"
+								//: "Remove participant %1"
+								Accessible.name: qsTr("remove_participant_accessible_name").arg(participantName.text)
 								Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 								Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 								Layout.rightMargin: Utils.getSizeWithScreenRatio(10)

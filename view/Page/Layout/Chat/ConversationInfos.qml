@@ -45,6 +45,8 @@ ColumnLayout {
 		PopupButton {
 			id: debugButton
 			objectName: "chatRoomAddressButton"
+			//: "Conversation address"
+			popUpTitle: qsTr("chat_room_address_accessible_name")
 			z: avatar.z + 1
 			anchors.top: parent.top
 			anchors.right: parent.right
@@ -70,6 +72,8 @@ ColumnLayout {
 				}
 				SmallButton {
 					objectName: "copyChatRoomAddressButton"
+					//: "Copy the conversation address"
+					Accessible.name: qsTr("chat_room_address_copy_accessible_name")
 					icon.source: AppIcons.copy
 					style: ButtonStyle.noBackground
 					onClicked: {

@@ -179,7 +179,7 @@ AbstractSettingsLayout {
 				flagRole: "flag"
 				propertyName: "dialPlan"
 				propertyOwnerGui: mainItem.account
-				Accessible.name: qsTr("manage_account_international_prefix")
+				accessibleLabel: qsTr("manage_account_international_prefix")
 			}
 			SwitchSetting {
 				id: registerSwitch

@@ -150,7 +150,7 @@ AbstractSettingsLayout {
 					propertyOwner: SettingsCpp
 					propertyName: "mediaEncryption"
 					textRole: "display_name"
-					Accessible.name: qsTr("settings_advanced_media_encryption_title")
+					accessibleLabel: qsTr("settings_advanced_media_encryption_title")
 				}
 			}
 			SwitchSetting {

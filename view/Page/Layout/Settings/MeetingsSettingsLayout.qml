@@ -49,7 +49,7 @@ AbstractSettingsLayout {
 					propertyOwner: SettingsCpp
 					propertyName: "conferenceLayout"
 					textRole: "display_name"
-					Accessible.name: qsTr("settings_meetings_default_layout_title")
+					accessibleLabel: qsTr("settings_meetings_default_layout_title")
 				}
 			}
 			SwitchSetting {

@@ -105,6 +105,8 @@ FocusScope {
 			Button {
 				id: backButton
 				objectName: "createBackButton"
+				//: "Back"
+				Accessible.name: qsTr("back_action")
 				style: ButtonStyle.noBackground
 				icon.source: AppIcons.leftArrow
 				icon.width: Utils.getSizeWithScreenRatio(24)

@@ -66,6 +66,7 @@ FocusScope {
 						icon.source: AppIcons.calendarPlus
 						//: "Export to ICS"
 						ToolTip.text: qsTr("export_conference_info_ics_tooltip")
+						Accessible.name: qsTr("export_conference_info_ics_tooltip")
 						KeyNavigation.left: calendarPlusButton
 						KeyNavigation.right: calendarPlusButton
 						KeyNavigation.up: shareNetworkButton
@@ -79,6 +80,8 @@ FocusScope {
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 						style: ButtonStyle.noBackgroundOrange
 						icon.source: AppIcons.pencil
+						//: "Edit meeting"
+						Accessible.name: qsTr("meeting_info_edit_accessible_name")
 						visible: !!detailItem._meeting && !!isMeObj && isMeObj.value === true
 						KeyNavigation.left: detailItem._list
 						KeyNavigation.right: deletePopup
@@ -89,6 +92,8 @@ FocusScope {
 					PopupButton {
 						id: deletePopup
 						objectName: "detailDeletePopup"
+						//: "Meeting options"
+						popUpTitle: qsTr("meeting_info_options_accessible_name")
 						Layout.preferredWidth: Utils.getSizeWithScreenRatio(24)
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 						contentImageColor: DefaultStyle.main1_500_main
@@ -156,6 +161,8 @@ FocusScope {
 							objectName: "shareNetworkButton"
 							style: ButtonStyle.noBackground
 							icon.source: AppIcons.shareNetwork
+							//: "Copy meeting link"
+							Accessible.name: qsTr("meeting_info_copy_link_accessible_name")
 							KeyNavigation.left: linkButton
 							KeyNavigation.right: linkButton
 							KeyNavigation.up: deletePopup

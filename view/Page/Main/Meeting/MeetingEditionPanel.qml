@@ -92,6 +92,8 @@ FocusScope {
 				Button {
 					id: backButton
 					objectName: "editBackButton"
+					//: "Back"
+					Accessible.name: qsTr("back_action")
 					style: ButtonStyle.noBackground
 					icon.source: AppIcons.leftArrow
 					icon.width: Utils.getSizeWithScreenRatio(24)
@@ -117,6 +119,8 @@ FocusScope {
 					TextInput {
 						id: titleText
 						objectName: "editTitleField"
+						//: "Meeting title"
+						Accessible.name: qsTr("meeting_schedule_subject_accessible_name")
 						Layout.fillWidth: true
 						clip: true
 						color: DefaultStyle.main2_600

@@ -89,6 +89,8 @@ FocusScope {
 				icon.source: AppIcons.calendar
 				padding: 0
 				visible: shown
+				//: "Go to today"
+				Accessible.name: qsTr("meetings_list_today_accessible_name")
 				KeyNavigation.up: newConfButton
 				KeyNavigation.down: searchBar
 				onClicked: conferenceList.scrollToCurrentDate()

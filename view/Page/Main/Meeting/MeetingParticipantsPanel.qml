@@ -36,6 +36,8 @@ FocusScope {
 				Button {
 					id: addParticipantsBackButton
 					objectName: "participantsBackButton"
+					//: "Back"
+					Accessible.name: qsTr("back_action")
 					style: ButtonStyle.noBackgroundOrange
 					icon.source: AppIcons.leftArrow
 					icon.width: Utils.getSizeWithScreenRatio(24)

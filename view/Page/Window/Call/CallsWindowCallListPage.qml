@@ -32,6 +32,8 @@ ColumnLayout {
 		PopupButton {
 			id: mergeButton
 			objectName: "mergeCallsButton"
+			//: "Call list options"
+			popUpTitle: qsTr("call_list_options_accessible_name")
 			visible: !!mainItem.callsModel && mainItem.callsModel.count >= 2 && !mainItem.callsModel.haveNonAdminMeeting
 			popup.contentItem: IconLabelButton {
 				objectName: "mergeCallsEntry"

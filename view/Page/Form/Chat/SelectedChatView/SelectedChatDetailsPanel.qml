@@ -60,6 +60,8 @@ RowLayout {
 			anchors.fill: parent
 			RoundButton {
 				objectName: "detailsPanelCloseButton"
+				//: "Close conversation details"
+				Accessible.name: qsTr("chat_view_details_close_accessible_name")
 				anchors.top: parent.top
 				anchors.left: parent.left
 				visible: contentLoader.panelType === SelectedChatView.PanelType.None
