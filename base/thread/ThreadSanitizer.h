@@ -141,4 +141,10 @@ template <class Job> void blockingCall(QObject *context, Job job) {
 
 void installEventHook();
 
+// Qt's threads are detached, and QThread::wait() ends on Qt's own lock: the sanitizer sees no
+// join. The ending thread calls releaseAtEnd() once, as it starts: what it does up to its last
+// deferred deletion is visible to a thread that called markJoined() after wait() returned true.
+void releaseAtEnd();
+void markJoined(const QThread *thread);
+
 } // namespace ThreadSanitizer

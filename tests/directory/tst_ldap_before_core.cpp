@@ -16,7 +16,8 @@ class TestLdapBeforeCore : public QObject {
 	// Asked of the SIP thread after what `caller` asked before it, so answered after it too.
 	bool roundTrip(QObject *caller) {
 		auto answered = std::make_shared<bool>(false);
-		if (!requestInThread(CoreModel::getInstance().get(), caller, []() {}, [answered](QObject *) { *answered = true; }))
+		if (!requestInThread(
+		        CoreModel::getInstance().get(), caller, []() {}, [answered](QObject *) { *answered = true; }))
 			return false;
 		return QTest::qWaitFor([answered]() { return *answered; }, 5000);
 	}
@@ -24,7 +25,8 @@ class TestLdapBeforeCore : public QObject {
 private slots:
 	void refusedBeforeTheCoreThenMade() {
 		QVERIFY(!fromSipThread([]() { return core(); }));
-		QTest::ignoreMessage(QtWarningMsg, "[LdapCore] No LDAP configuration can be made before the SIP core has started");
+		QTest::ignoreMessage(QtWarningMsg,
+		                     "[LdapCore] No LDAP configuration can be made before the SIP core has started");
 		LdapGui early;
 		QSignalSpy earlyMade(&early, &LdapGui::coreChanged);
 		QVERIFY(roundTrip(&early));
