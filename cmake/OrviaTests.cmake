@@ -111,6 +111,12 @@ function(_orvia_test_entry entry xvfb timeout labels environment program)
   endif()
   add_test(NAME ${entry} COMMAND ${ORVIA_TEST_RUNNER} ${mode} ${program} ${ARGN})
   set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}")
+  # Under ThreadSanitizer a program that draws windows (the views' tests) takes about a gigabyte
+  # and keeps two cores busy: each counts twice against ctest's -j, so that the pass's many
+  # tests at a time still fit the machine's memory.
+  if(ORVIA_TSAN AND xvfb)
+    set_tests_properties(${entry} PROPERTIES PROCESSORS 2)
+  endif()
   if(environment)
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}")
   endif()
