@@ -62,6 +62,14 @@ function(_orvia_test_compile_options target)
   endif()
 endfunction()
 
+# What every test program links besides its tests: under ThreadSanitizer, the start of other
+# programs in a memory of their own (tests/common/UnsharedChildMemory.cpp).
+function(_orvia_test_program target)
+  if(ORVIA_TSAN)
+    target_link_libraries(${target} PRIVATE orvia_tsan_unshared_children)
+  endif()
+endfunction()
+
 # The objects of the feature folders read tests/TestEntry.h after their precompiled headers:
 # tests/CMakeLists.txt gives this rule to the folders, and not to the headers themselves.
 set(ORVIA_TEST_COMPILE_RULE
@@ -103,6 +111,12 @@ function(_orvia_test_entry entry xvfb timeout labels environment program)
   endif()
   add_test(NAME ${entry} COMMAND ${ORVIA_TEST_RUNNER} ${mode} ${program} ${ARGN})
   set_tests_properties(${entry} PROPERTIES TIMEOUT ${timeout} LABELS "${labels}")
+  # Under ThreadSanitizer a program that draws windows (the views' tests) takes about a gigabyte
+  # and keeps two cores busy: each counts twice against ctest's -j, so that the pass's many
+  # tests at a time still fit the machine's memory.
+  if(ORVIA_TSAN AND xvfb)
+    set_tests_properties(${entry} PROPERTIES PROCESSORS 2)
+  endif()
   if(environment)
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${environment}")
   endif()
@@ -127,6 +141,7 @@ function(orvia_add_test name)
 
   if(T_OWN_EXECUTABLE)
     add_executable(${name} ${exclude} ${T_SOURCES})
+    _orvia_test_program(${name})
     set(program $<TARGET_FILE:${name}>)
   else()
     file(RELATIVE_PATH folder ${ORVIA_TESTS_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
@@ -182,14 +197,13 @@ function(orvia_add_test name)
   # a helper of that source's anonymous namespace, is no longer in the main file, which GCC
   # would report.
   # Under ThreadSanitizer the batches keep the sources' order, and so the order in which the
-  # test's registered classes run: Qt 6.4 starts a program through clone() with the parent's
-  # memory shared, which GCC's sanitizer does not follow, and after it the sanitizer can miss
-  # the order of the main thread's accesses and another thread's, even under one mutex (a
-  # QProcess start, a thread and a std::mutex alone show it). Batched in name order, tst_account
-  # and tst_chat reported such races on the main thread's stack, on locals that a blocking
-  # call's job uses in the SIP thread (tst_account: once the devices tests, which start a
-  # server, ran before the model tests). The tests' own code is unoptimised there, so a batch
-  # leaves their frames as they were.
+  # test's registered classes run. Qt 6.4 starts a program through clone() with the parent's
+  # memory shared, which GCC's sanitizer does not follow: batched in name order, tst_account and
+  # tst_chat once reported races on the main thread's stack, on locals that a blocking call's
+  # job uses in the SIP thread, after a test had started a server. The test programs now give
+  # such a child a memory of its own (tests/common/UnsharedChildMemory.cpp); the order stays
+  # as the tests were written. The tests' own code is unoptimised there, so a batch leaves
+  # their frames as they were.
   if(ORVIA_TSAN)
     orvia_unity(${name} IN_ORDER)
   else()
@@ -390,6 +404,7 @@ int main(int argc, char **argv) {
 ]] @ONLY)
   add_executable(${program_target} ${main})
   target_link_libraries(${program_target} PRIVATE ${members})
+  _orvia_test_program(${program_target})
   _orvia_test_compile_options(${program_target})
   if(ORVIA_TEST_ODR_CHECK)
     target_link_options(${program_target} PRIVATE -flto=auto -Wodr -Werror=odr)

@@ -20,10 +20,12 @@ Thread::Thread(QObject *parent) : QThread(parent) {
 }
 
 Thread::~Thread() {
+	const bool finished = isFinished();
+	if (finished) ThreadSanitizer::markJoined(this);
 	auto context = mContextObject.load(std::memory_order_acquire);
 	if (!context) return;
 	// A finished thread processes no more events: a deferred deletion would never run.
-	if (isFinished())
+	if (finished)
 		delete context;
 	else
 		context->deleteLater();
@@ -31,6 +33,7 @@ Thread::~Thread() {
 
 void Thread::run() {
 	qCInfo(lcThread) << "Thread is running";
+	ThreadSanitizer::releaseAtEnd();
 	mContextObject.store(new QObject(), std::memory_order_release);
 	emit contextObjectCreated();
 	// Linux has no ".UTF8" locale name: this is its equivalent.
@@ -96,7 +99,10 @@ bool Thread::startAndWaitForContext(int timeoutMs) {
 
 bool Thread::stop(int timeoutMs) {
 	exit(0);
-	if (wait(QDeadlineTimer(timeoutMs))) return true;
+	if (wait(QDeadlineTimer(timeoutMs))) {
+		ThreadSanitizer::markJoined(this);
+		return true;
+	}
 	qCCritical(lcThread).noquote()
 	    << QStringLiteral("[Thread] Still running %1 ms after it was asked to end").arg(timeoutMs);
 	return false;

@@ -37,6 +37,34 @@ inline void markHandOver(const QObject *target) {
 #endif
 }
 
+// An object that a thread of Qt's own uses (an image provider, in the engine's loading thread)
+// and that another thread destroys once Qt has ended that thread, through a wait the sanitizer
+// cannot see. Each use holds an EndOfUse while it reads the object; the destructor calls
+// afterUses() before anything of the object goes.
+class EndOfUse {
+public:
+	explicit EndOfUse(const void *object) : mObject(object) {}
+	EndOfUse(const EndOfUse &) = delete;
+	EndOfUse &operator=(const EndOfUse &) = delete;
+	~EndOfUse() {
+#if defined(ORVIA_THREAD_SANITIZER)
+		__tsan_release(const_cast<void *>(mObject));
+#else
+		Q_UNUSED(mObject)
+#endif
+	}
+
+private:
+	const void *mObject;
+};
+inline void afterUses(const void *object) {
+#if defined(ORVIA_THREAD_SANITIZER)
+	__tsan_acquire(const_cast<void *>(object));
+#else
+	Q_UNUSED(object)
+#endif
+}
+
 // Deleter of shared objects: the last holder may let go in another thread than the
 // object's, and the deletion it queues must see what that holder did.
 inline void deleteLater(QObject *object) {
@@ -54,6 +82,11 @@ template <class Func> class HandedOver {
 public:
 	HandedOver(const QObject *target, Func func) : mTarget(target), mFunc(std::move(func)) {}
 	HandedOver(HandedOver &&other) : mTarget(other.mTarget), mFunc(std::move(other.mFunc)) {
+		markHandOver(mTarget);
+		__tsan_release(this);
+	}
+	// For holders that copy (std::function, which QThreadPool takes): a copy is marked as a move is.
+	HandedOver(const HandedOver &other) : mTarget(other.mTarget), mFunc(other.mFunc) {
 		markHandOver(mTarget);
 		__tsan_release(this);
 	}
@@ -140,5 +173,11 @@ template <class Job> void blockingCall(QObject *context, Job job) {
 }
 
 void installEventHook();
+
+// Qt's threads are detached, and QThread::wait() ends on Qt's own lock: the sanitizer sees no
+// join. The ending thread calls releaseAtEnd() once, as it starts: what it does up to its last
+// deferred deletion is visible to a thread that called markJoined() after wait() returned true.
+void releaseAtEnd();
+void markJoined(const QThread *thread);
 
 } // namespace ThreadSanitizer

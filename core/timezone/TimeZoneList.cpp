@@ -26,14 +26,14 @@ TimeZoneList::TimeZoneList(QObject *parent) : ListProxy(parent) {
 	// gone before the result arrives is not touched.
 	QPointer<TimeZoneList> guard(this);
 	const QString prefix = logFormat();
-	QThreadPool::globalInstance()->start([guard, prefix]() {
+	QThreadPool::globalInstance()->start(ThreadSanitizer::handOver([guard, prefix]() {
 		auto zones = build(prefix);
 		GuiThread::post([guard, zones]() {
 			if (!guard) return;
 			guard->replaceItems(zones);
 			emit guard->built();
 		});
-	});
+	}));
 }
 
 TimeZoneList::~TimeZoneList() {

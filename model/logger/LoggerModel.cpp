@@ -77,7 +77,7 @@ void LoggerModel::enableQtOnly(bool qtOnly) {
 }
 
 // Nothing is logged here: a Qt message would come back through the queue.
-void LoggerModel::onQtLog(QtMsgType type, const QString &msg) {
+void LoggerModel::onQtLog(int type, const QString &msg) {
 	auto service = vantrope::LoggingService::get();
 	if (!service) return;
 	const std::string text = StringConversion::qStringToCppString(msg);

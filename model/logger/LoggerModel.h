@@ -33,7 +33,8 @@ public:
 public slots:
 	void enableVerbose(bool verbose);
 	void enableQtOnly(bool qtOnly);
-	void onQtLog(QtMsgType type, const QString &msg);
+	// `type` is a QtMsgType.
+	void onQtLog(int type, const QString &msg);
 	void onLogReceived(const std::shared_ptr<vantrope::LoggingService> &service, const std::string &domain,
 	                   vantrope::LogLevel level, const std::string &message);
 

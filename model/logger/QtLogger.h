@@ -35,7 +35,11 @@ public slots:
 	void onFatal(const QString &message);
 
 signals:
-	void qtLogReceived(QtMsgType type, QString msg);
+	// The type travels as a number (a QtMsgType): the model hears this signal queued in the SIP
+	// thread, and Qt copies the arguments into its event in the emitting thread, a type we
+	// registered through our own copy of its code, where the sanitizer cannot see the hand-over
+	// that Qt's queue makes; Qt Core copies its own types.
+	void qtLogReceived(int type, QString msg);
 	void requestVerboseEnabled(bool verbose);
 	void requestQtOnlyEnabled(bool qtOnly);
 

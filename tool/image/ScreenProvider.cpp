@@ -1,6 +1,7 @@
 #include "tool/image/ScreenProvider.h"
 
 #include "base/LogCategories.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "tool/image/WindowImageProvider.h"
 
 #include <QPixmap>
@@ -11,7 +12,12 @@ const QString ScreenProvider::ProviderId = "screen";
 ScreenProvider::ScreenProvider() :
     QQuickImageProvider(QQmlImageProviderBase::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading) {}
 
+ScreenProvider::~ScreenProvider() {
+	ThreadSanitizer::afterUses(this);
+}
+
 QImage ScreenProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize) {
+	const ThreadSanitizer::EndOfUse end(this);
 	if (requestedSize.isNull()) return WindowImageProvider::placeholder(size);
 	const int index = id.toInt();
 	QPixmap pixmap;

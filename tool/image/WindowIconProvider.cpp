@@ -4,6 +4,5 @@
 
 const QString WindowIconProvider::ProviderId = "window_icon";
 
-QImage WindowIconProvider::windowImage(quint64 windowId) const {
-	return DesktopTools::getWindowIcon(windowId);
-}
+WindowIconProvider::WindowIconProvider() :
+    WindowImageProvider(&DesktopTools::getWindowIcon, Qt::SmoothTransformation) {}

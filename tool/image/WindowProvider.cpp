@@ -4,6 +4,4 @@
 
 const QString WindowProvider::ProviderId = "window";
 
-QImage WindowProvider::windowImage(quint64 windowId) const {
-	return DesktopTools::captureWindow(windowId);
-}
+WindowProvider::WindowProvider() : WindowImageProvider(&DesktopTools::captureWindow, Qt::FastTransformation) {}

@@ -5,9 +5,7 @@
 // "image://window/HANDLE": the window's current content.
 class WindowProvider : public WindowImageProvider {
 public:
-	static const QString ProviderId;
+	WindowProvider();
 
-protected:
-	QImage windowImage(quint64 windowId) const override;
-	Qt::TransformationMode scaling() const override { return Qt::FastTransformation; }
+	static const QString ProviderId;
 };

@@ -9,6 +9,7 @@
 #include "../../vantrope/TestPeers.h"
 #include "app/App.h"
 #include "base/thread/Thread.h"
+#include "base/thread/ThreadSanitizer.h"
 #include "vantrope/AuthInfo.h"
 #include "vantrope/Config.h"
 #include "vantrope/FriendList.h"
@@ -113,13 +114,14 @@ public:
 	// answered together afterwards. Held at most 10 s, should the test fail before releasing.
 	Q_INVOKABLE void holdSipThread() {
 		QSemaphore held;
-		QMetaObject::invokeMethod(
-		    App::getSipThread()->getContextObject(),
-		    [this, &held]() {
-			    held.release();
-			    mRelease.tryAcquire(1, 10000);
-		    },
-		    Qt::QueuedConnection);
+		QObject *context = App::getSipThread()->getContextObject();
+		QMetaObject::invokeMethod(context,
+		                          ThreadSanitizer::handOver(context,
+		                                                    [this, &held]() {
+			                                                    held.release();
+			                                                    mRelease.tryAcquire(1, 10000);
+		                                                    }),
+		                          Qt::QueuedConnection);
 		held.acquire();
 	}
 	Q_INVOKABLE void releaseSipThread() { mRelease.release(); }
