@@ -165,7 +165,7 @@ struct Gathering {
 };
 
 inline std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
-                                        const std::list<std::shared_ptr<const Address>> &invitees) {
+                                               const std::list<std::shared_ptr<const Address>> &invitees) {
 	auto info = std::make_shared<ConferenceInfo>();
 	info->setSubject(subject);
 	info->setDateTime(start);

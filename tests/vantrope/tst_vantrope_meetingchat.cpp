@@ -43,7 +43,7 @@ std::shared_ptr<Call> joinMeetingCall(Attendee &attendee, const std::shared_ptr<
 // An INVITE from a focus of ours at 127.0.0.1 that brings `to` into room `room`, its state naming
 // `meeting` as where one takes part; sent once, never answered further.
 void inviteFromRawFocus(QUdpSocket &socket, quint16 port, const QByteArray &to, const QByteArray &room,
-                     const QByteArray &meeting) {
+                        const QByteArray &meeting) {
 	internal::wire::ConferenceState state;
 	state.entity = room.toStdString();
 	state.hasSubject = true;
@@ -51,12 +51,12 @@ void inviteFromRawFocus(QUdpSocket &socket, quint16 port, const QByteArray &to, 
 	state.uris.push_back({meeting.toStdString(), internal::wire::kParticipationPurpose});
 	const QByteArray body = QByteArray::fromStdString(internal::wire::buildConferenceInfo(state));
 	const QByteArray via = "127.0.0.1:" + QByteArray::number(socket.localPort());
-	const QByteArray request = "INVITE " + to + " SIP/2.0\r\nVia: SIP/2.0/UDP " + via + ";rport;branch=z9hG4bK" +
-	                           room.toHex() + "\r\nMax-Forwards: 70\r\nFrom: <" + room + ">;tag=f1\r\nTo: <" + to +
-	                           ">\r\nCall-ID: " + room.toHex() + "\r\nCSeq: 1 INVITE\r\nContact: <" + room +
-	                           ">;isfocus\r\nSubject: Elsewhere\r\nContent-Type: " +
-	                           internal::wire::kConferenceInfoType +
-	                           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+	const QByteArray request =
+	    "INVITE " + to + " SIP/2.0\r\nVia: SIP/2.0/UDP " + via + ";rport;branch=z9hG4bK" + room.toHex() +
+	    "\r\nMax-Forwards: 70\r\nFrom: <" + room + ">;tag=f1\r\nTo: <" + to + ">\r\nCall-ID: " + room.toHex() +
+	    "\r\nCSeq: 1 INVITE\r\nContact: <" + room +
+	    ">;isfocus\r\nSubject: Elsewhere\r\nContent-Type: " + internal::wire::kConferenceInfoType +
+	    "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
 	socket.writeDatagram(request, QHostAddress::LocalHost, port);
 }
 

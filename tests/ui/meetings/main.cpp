@@ -17,8 +17,11 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Config.h"
+#include "vantrope/EventLog.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -80,7 +83,10 @@ public:
 			return true;
 		});
 		if (!added) return "alice could not be added";
-		const bool registered = QTest::qWaitFor(
+		return aliceRegistered() ? QString() : "alice did not register";
+	}
+	bool aliceRegistered() const {
+		return QTest::qWaitFor(
 		    []() {
 			    return fromSipThread([]() {
 				    auto account = core()->getDefaultAccount();
@@ -88,7 +94,6 @@ public:
 			    });
 		    },
 		    10000);
-		return registered ? QString() : "alice did not register";
 	}
 
 	// A contact of the local list, as the program stores one.
@@ -216,6 +221,22 @@ public:
 		                                            callfixtures::withVideo(peer)) != nullptr;
 	}
 	Q_INVOKABLE void leave(const QString &name) { (name == "bob" ? bob : carol).peer.core()->terminateAllCalls(); }
+	// Bob or Carol writes into the conversation of the meeting at `address`; false while they have none.
+	Q_INVOKABLE bool writeInMeeting(const QString &name, const QString &address, const QString &text) {
+		const auto room = meetingRoomOf(name, address);
+		if (!room) return false;
+		room->createMessageFromUtf8(text.toStdString())->send();
+		return true;
+	}
+	// What they read there, oldest first.
+	Q_INVOKABLE QStringList readInMeeting(const QString &name, const QString &address) {
+		QStringList texts;
+		if (const auto room = meetingRoomOf(name, address))
+			for (const auto &event : room->getHistory())
+				if (const auto message = event->getChatMessage())
+					texts << QString::fromStdString(message->getUtf8Text());
+		return texts;
+	}
 	Q_INVOKABLE void endCalls() {
 		inSipThread([]() { core()->terminateAllCalls(); });
 	}
@@ -251,6 +272,12 @@ public slots:
 	}
 
 private:
+	std::shared_ptr<vantrope::ChatRoom> meetingRoomOf(const QString &name, const QString &address) const {
+		const auto &peer = (name == "bob" ? bob : carol).peer;
+		return peer.core()->meetings().conversation(vantrope::Factory::get()->createAddress(address.toStdString()),
+		                                            nullptr);
+	}
+
 	CallsWindowStandIn mCallsStandIn;
 	// The call recorder's connection context, made and dropped in the SIP thread.
 	QObject *mSipContext = nullptr;
