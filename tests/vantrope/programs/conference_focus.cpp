@@ -106,8 +106,10 @@ struct Room {
 	std::string uri;
 	std::string subject;
 	int64_t version = 0;
-	// A meeting's conversation: the meeting's address, which its state and invitations name.
+	// A meeting's conversation: the meeting's address, which its state and invitations name, and
+	// who refused to take part in it, whom joining the meeting's call does not bring in again.
 	std::string meeting;
+	std::vector<std::string> refused;
 	std::list<Member> members;
 	Member *find(const std::string &uri) {
 		for (auto &member : members)
@@ -444,6 +446,7 @@ private:
 			const Member *member = found != self->mRooms.end() ? found->second->find(session->member) : nullptr;
 			if (member && member->contact == session->reachedAt) {
 				const std::string gone = member->uri;
+				found->second->refused.push_back(gone);
 				found->second->members.remove_if([&](const Member &m) { return m.uri == gone; });
 				self->notifyAll(*found->second);
 			}
@@ -567,6 +570,9 @@ private:
 			invite(*found->second, person.uri);
 			return;
 		}
+		const auto &refused = found->second->refused;
+		if (std::any_of(refused.begin(), refused.end(), [&](const auto &uri) { return sameUri(uri, person.uri); }))
+			return;
 		found->second->members.push_back({person.uri, false, person.contact, {}});
 		notifyAll(*found->second);
 		invite(*found->second, person.uri);
