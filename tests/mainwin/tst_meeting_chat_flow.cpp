@@ -61,7 +61,8 @@ class TestMeetingChatFlow : public QObject {
 		QStringList texts;
 		if (const auto room = bobsRoom())
 			for (const auto &event : room->getHistory())
-				if (const auto message = event->getChatMessage()) texts << QString::fromStdString(message->getUtf8Text());
+				if (const auto message = event->getChatMessage())
+					texts << QString::fromStdString(message->getUtf8Text());
 		return texts;
 	}
 	// The texts a conversation view's timeline shows, sorted.
@@ -70,8 +71,8 @@ class TestMeetingChatFlow : public QObject {
 		auto *list = visualChild(view, "chatMessagesListView");
 		for (int i = 0; list && i < list->property("count").toInt(); ++i) {
 			auto *item = ProgramFlow::itemAt(list, i);
-			auto *message = item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>())
-			                     : nullptr;
+			auto *message =
+			    item ? qobject_cast<ChatMessageGui *>(item->property("chatMessage").value<QObject *>()) : nullptr;
 			if (message) texts << message->getCore()->getText();
 		}
 		texts.sort();
@@ -81,7 +82,8 @@ class TestMeetingChatFlow : public QObject {
 	static QString keptMeeting(const QString &subject) {
 		QString uri;
 		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() {
-			for (const auto &info : CoreModel::getInstance()->getCore()->getDefaultAccount()->getConferenceInformationList())
+			for (const auto &info :
+			     CoreModel::getInstance()->getCore()->getDefaultAccount()->getConferenceInformationList())
 				if (info->getSubject() == subject.toStdString() && info->getUri())
 					uri = QString::fromStdString(info->getUri()->asStringUriOnly());
 		});
@@ -114,7 +116,8 @@ private slots:
 		FLOW_STEP(mFlow.signIn(ProgramFlow::Route::Proxy));
 		const QString factory = mFocus.factory();
 		ProgramFlow::changeAccount([factory](vantrope::AccountParams &params) {
-			params.setAudioVideoConferenceFactoryAddress(vantrope::Factory::get()->createAddress(factory.toStdString()));
+			params.setAudioVideoConferenceFactoryAddress(
+			    vantrope::Factory::get()->createAddress(factory.toStdString()));
 		});
 		// The meetings, offered now that the account names a conference server.
 		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(),
