@@ -200,9 +200,10 @@ void AppWindows::openAutoAnsweredCall(const QString &callId, bool retry) {
 		// The handle goes to the window only: none is made when there is no window to hold it.
 		if (getOrCreateCallsWindow()) WindowAccess::openCallsWindow(new CallGui(call));
 	} else if (retry) {
-		// The list hears of the call through its own relay, which may come after this one.
+		// The list hears of the call through its own relay, which may come after this one: the look-up
+		// is made again behind what is queued already, not at once.
 		QMetaObject::invokeMethod(
-		    this, [this, callId]() { openAutoAnsweredCall(callId, false); }, Qt::AutoConnection);
+		    this, [this, callId]() { openAutoAnsweredCall(callId, false); }, Qt::QueuedConnection);
 	} else {
 		qCWarning(lcCore) << "[CoreModel] Auto answered call" << callId
 		                  << "not found in call list, no call view displayed";

@@ -68,9 +68,14 @@ void CoreEventRelayBridge::readGlobalState() {
 }
 
 void CoreEventRelayBridge::postEventCount() {
+	postEventCountThen([](App &) {});
+}
+
+template <class Then> void CoreEventRelayBridge::postEventCountThen(Then then) {
 	const auto snapshot = EventCountNotifier::takeSnapshot(EventCountNotifier::getCurrentEventCount());
-	toCore([snapshot](App &app) {
+	toCore([snapshot, then](App &app) {
 		if (EventCountNotifier *badge = app.getEventCountNotifier()) badge->apply(snapshot);
+		then(app);
 	});
 }
 
@@ -144,8 +149,8 @@ void CoreEventRelayBridge::onAnnouncementRequested(const QString &text) {
 
 void CoreEventRelayBridge::onDefaultAccountChanged(const std::shared_ptr<vantrope::Core> &,
                                                    const std::shared_ptr<vantrope::Account> &) {
-	toCore([](App &app) { emit app.defaultAccountChanged(); });
-	postEventCount();
+	// The badge counts for the new default account before anything hears of it.
+	postEventCountThen([](App &app) { emit app.defaultAccountChanged(); });
 }
 
 void CoreEventRelayBridge::onOidcRemainingTimeChanged(int remaining) {

@@ -35,6 +35,8 @@ public:
 	void postEventCount();
 
 private:
+	// The badge's count, then `then(app)`, in the GUI thread.
+	template <class Then> void postEventCountThen(Then then);
 	void onRequestRestart();
 	void onGlobalStateChanged(const std::shared_ptr<vantrope::Core> &core, vantrope::GlobalState state,
 	                          const std::string &message);

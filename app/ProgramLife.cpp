@@ -112,8 +112,12 @@ void ProgramLife::startSipCore(const GuiHandle<ProgramLife> &life, const QString
 			                     << newFolder;
 			                 auto core = CoreModel::getInstance()->getCore();
 			                 if (!core) return;
+			                 // The last folder is where received files go; the others stay for their files.
 			                 auto folders = core->getChatMessageFilesDirectories();
-			                 folders.push_back(StringConversion::qStringToCppString(newFolder));
+			                 const std::string added = StringConversion::qStringToCppString(newFolder);
+			                 if (!folders.empty() && folders.back() == added) return;
+			                 folders.remove(added);
+			                 folders.push_back(added);
 			                 core->setChatMessageFilesDirectories(folders);
 		                 });
 	});

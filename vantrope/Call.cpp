@@ -1,6 +1,8 @@
 #include "vantrope/Call.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "vantrope/Address.h"
 #include "vantrope/AudioDevice.h"
@@ -17,9 +19,11 @@
 #include "vantrope/internal/CallParamsAccess.h"
 #include "vantrope/internal/CallStatsAccess.h"
 #include "vantrope/internal/ConferenceAccess.h"
+#include "vantrope/internal/Log.h"
 #include "vantrope/internal/SipReason.h"
 #include "vantrope/internal/SipServices.h"
 #include "vantrope/media/Dtmf.h"
+#include "vantrope/media/MediaFileWriter.h"
 #include "vantrope/video/SharedScreenCapture.h"
 #include "vantrope/video/VideoRenderer.h"
 #include "vantrope/video/VideoTarget.h"
@@ -236,8 +240,14 @@ float Call::getCurrentQuality() const {
 void Call::startRecording() {
 	const auto core = mCore.lock();
 	if (!core || mParams->getRecordFile().empty() || mParams->isRecording()) return;
-	internal::CallParamsAccess::setRecording(*mParams, true);
 	const std::string path = mParams->getRecordFile();
+	// The recorder opens the file later, in the network thread, where a failure reaches nobody: a
+	// file that cannot be written is refused now, and the call does not count as recording.
+	if (!media::MediaFileWriter::writable(path)) {
+		internal::logWarning("Call recording: cannot write " + path + ": " + strerror(errno));
+		return;
+	}
+	internal::CallParamsAccess::setRecording(*mParams, true);
 	core->runInSession(mId, [path](internal::CallSession &session) { session.startRecording(path); });
 }
 

@@ -73,22 +73,26 @@ public:
 	int getParticipantCount() const { return static_cast<int>(mMembers.size()); }
 	std::list<std::shared_ptr<Call>> getCalls() const;
 
-	// Changing who takes part, and sharing a screen for all, are for a conference held here:
-	// a server's conference refuses them (-1); its call shares through its own parameters.
+	// Taking calls in, and sharing a screen for all, are for a conference held here: a server's
+	// conference refuses them (-1); its call shares through its own parameters.
 	// A call of this core joins (one that already takes part stays as it is). Its sound
 	// joins the mix once its media runs; its session is renewed (a held call resumed), and
 	// the call reaches StreamsRunning again in the conference. 0, or -1 for a call that cannot take part.
 	int addParticipant(const std::shared_ptr<Call> &call);
 	int addParticipants(const std::list<std::shared_ptr<Call>> &calls);
 	// Calls `address` and takes the call in. 0, or -1 when no call could be placed. On a server, the
-	// first invitation calls the factory with everyone named; later ones are refused (-1).
+	// first invitation calls the factory with everyone named; once its focus answered, each address
+	// is a request to the focus to call it in (0 once asked; -1 before the focus answered).
 	int addParticipant(const std::shared_ptr<const Address> &address);
 	int inviteParticipants(const std::list<std::shared_ptr<Address>> &addresses,
 	                       const std::shared_ptr<const CallParams> &params);
 	// Hangs up the participant's call; the others go on. Once fewer than two
 	// participants remain, the conference ends and a call left is an ordinary call again.
+	// On a server, asks the focus to end that participant's call.
 	int removeParticipant(const std::shared_ptr<Participant> &participant);
 	int removeParticipant(const std::shared_ptr<Call> &call);
+	// On a server, asks the focus; the participants' admin rights follow its state. A focus that
+	// refuses a request (the local user is no admin there) tells onOperationFailed.
 	void setParticipantAdminStatus(const std::shared_ptr<Participant> &participant, bool admin);
 	// Hangs up every call of the conference (a server's: our call to it), which ends.
 	int terminate();
@@ -152,6 +156,11 @@ private:
 	void onCallSettled(const std::shared_ptr<Call> &call);
 	// The server sends on its call the pictures of the device whose video carries this source now.
 	void onVideoSource(const std::shared_ptr<Call> &call, uint32_t source);
+	// The server sends on its call the participants' streams of these labels now.
+	void onVideoStreams(const std::shared_ptr<Call> &call, const std::vector<std::string> &labels);
+	// Each device's own stream drawn at it, its video available while that stream comes; the
+	// active speaker is the one whose pictures the call's own line carries.
+	void showStreams();
 	// Draws our call's pictures at the device they are of (and calls it the active speaker): the
 	// one the server names, else the only one that sends video; none when that is not known.
 	void showSentDevice();
@@ -177,6 +186,12 @@ private:
 	void end();
 	int inviteThroughFactory(const std::list<std::shared_ptr<Address>> &addresses,
 	                         const std::shared_ptr<const CallParams> &params);
+	// A server's conference: asks its focus, in our call to it, to call `who` in (`param` empty),
+	// to end its call ("method=BYE") or to change its rights ("admin=1"). 0 once asked, -1 before
+	// the focus answered or after the conference ended.
+	int askFocus(const std::shared_ptr<const Address> &who, const std::string &param);
+	// The local user's own entry in the server's state: its admin right follows it.
+	void applyOwnRole(bool admin);
 	void setState(State state);
 	// Tells the listeners inside the core's iterate().
 	template <class Callback> void tell(Callback &&callback);
@@ -201,6 +216,9 @@ private:
 	// A server's conference: the source its pictures on our call carry, and the device drawn with them.
 	uint32_t mSentSource = 0;
 	std::shared_ptr<ParticipantDevice> mShown;
+	// A server that sends each participant's video as a stream of its own: the labels that come.
+	bool mLabelledStreams = false;
+	std::vector<std::string> mStreamLabels;
 	State mState = State::None;
 	bool mIn = false;
 	bool mMicrophoneMuted = false;

@@ -40,6 +40,7 @@
 #include "vantrope/directory/DirectoryService.h"
 #include "vantrope/friend/ContactService.h"
 #include "vantrope/friend/FriendListStore.h"
+#include "vantrope/headset/HeadsetService.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/Engine.h"
 #include "vantrope/internal/EventQueue.h"
@@ -101,6 +102,7 @@ Core::Core(const std::string &configPath, const std::string &factoryConfigPath, 
 	mDirectories = std::make_unique<internal::DirectoryService>(*this);
 	mAccountManager = std::make_unique<internal::AccountManagerService>(*this, *mRegistry);
 	mLogUploader = std::make_unique<internal::LogUploadService>(*this);
+	mHeadsets = std::make_unique<internal::HeadsetService>(*this, *mCallService);
 	mUserAgent = "vantrope/" + version();
 }
 
@@ -234,6 +236,8 @@ void Core::stop() {
 	mAccountManager->stop();
 	// The camera is let go with the core.
 	mVideoService->stop();
+	// The devices are read by this thread's event loop: let go here, whichever thread lets the core go.
+	mHeadsets->stop();
 	mChat->files().stop();
 	stopSignalling();
 	mReachability.reset();

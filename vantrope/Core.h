@@ -48,6 +48,7 @@ class MeetingBook;
 class DeviceService;
 class SoundService;
 class VideoService;
+class HeadsetService;
 } // namespace internal
 class Player;
 
@@ -307,6 +308,7 @@ public:
 	internal::ConferenceService &conferences();
 	internal::ContactService &contacts() { return *mContacts; }
 	internal::MeetingBook &meetings() const { return *mMeetings; }
+	internal::HeadsetService &headsets() { return *mHeadsets; }
 
 	// Identity of the user agent in its requests.
 	void setUserAgent(const std::string &name, const std::string &version);
@@ -345,6 +347,8 @@ public:
 	void setFileTransferServer(const std::string &serverUrl);
 	int getMaxSizeForAutoDownloadIncomingFiles() const;
 	void setMaxSizeForAutoDownloadIncomingFiles(int size);
+	// Received files download into the last of these folders. With deletion on, a deleted message
+	// takes with it the files it downloaded into any of them.
 	std::list<std::string> getChatMessageFilesDirectories() const;
 	void setChatMessageFilesDirectories(const std::list<std::string> &directories);
 	void enableChatMessageFilesDeletion(bool enable);
@@ -358,9 +362,11 @@ public:
 	std::string getRootCa() const;
 	void setRootCa(const std::string &path);
 
-	// Headset buttons: no such device on this platform yet, nothing to watch.
-	void startHidDevicesDetection() {}
-	void stopHidDevicesDetection() {}
+	// Headset buttons (headset/): the telephony keys of the input devices that offer them, read
+	// in this thread while detection runs and told to the calls' listeners; devices plugged in
+	// meanwhile are followed. stop() ends the detection too.
+	void startHidDevicesDetection();
+	void stopHidDevicesDetection();
 
 	// The log collection, shared by the whole process (upload/CoreLogUpload.cpp).
 	static void setLogCollectionPath(const std::string &path);
@@ -422,6 +428,7 @@ private:
 	std::unique_ptr<internal::DirectoryService> mDirectories;
 	std::unique_ptr<internal::AccountManagerService> mAccountManager;
 	std::unique_ptr<internal::LogUploadService> mLogUploader;
+	std::unique_ptr<internal::HeadsetService> mHeadsets;
 };
 
 } // namespace vantrope

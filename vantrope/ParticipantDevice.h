@@ -42,7 +42,8 @@ public:
 	// Whether it shares a screen or a window with the conference.
 	bool screenSharingEnabled() const { return mScreenSharing; }
 	// Audio both ways while present; video as the device's call agreed it. In a server's
-	// conference, video only while it is the device's that the server sends us.
+	// conference, video only while the server sends us its stream (or, from a server that sends
+	// one video alone, while that is the device's).
 	bool getStreamAvailability(StreamType type) const;
 	MediaDirection getStreamCapability(StreamType type) const;
 	// A renderer for the device's video, which Qt Quick owns, to hand to setNativeVideoWindowId.
@@ -64,6 +65,7 @@ private:
 	// Its listeners hear too whether its video is seen now, when that changed.
 	bool changeVideo(MediaDirection video);
 	void tellVideoAvailability();
+	void tellVideoCapability();
 	// Sets the field and tells the listeners through `tell(listener, self, value)`; false when nothing changed.
 	template <class Value, class Tell> bool change(Value &field, Value value, Tell tell);
 
@@ -81,6 +83,8 @@ private:
 	// A server's conference: the source its pictures are marked with, and whether ours are its now.
 	uint32_t mVideoSource = 0;
 	bool mVideoShown = true;
+	// A server's conference that sends each participant's video as a stream of its own: its label.
+	std::string mVideoLabel;
 	// Where the conference draws the device's video; the network thread holds it too.
 	std::shared_ptr<internal::VideoTarget> mVideo;
 	internal::ListenerList<ParticipantDeviceListener> mListeners;
@@ -108,6 +112,13 @@ template <class Value, class Tell> bool ParticipantDevice::change(Value &field, 
 	const auto self = shared_from_this();
 	mListeners.notify([&](ParticipantDeviceListener &listener) { tell(listener, self, value); });
 	return true;
+}
+
+inline void ParticipantDevice::tellVideoCapability() {
+	const auto self = shared_from_this();
+	mListeners.notify([&](ParticipantDeviceListener &listener) {
+		listener.onStreamCapabilityChanged(self, mVideoDirection, StreamType::Video);
+	});
 }
 
 inline bool ParticipantDevice::setState(State state) {

@@ -1,6 +1,7 @@
 #include "base/desktop/DesktopTools.h"
 
 #include "base/LogCategories.h"
+#include "base/desktop/WindowIcon.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -202,21 +203,7 @@ QImage DesktopTools::getWindowIcon(quint64 windowId) {
 	XConnection display;
 	if (!display.ok()) return {};
 	auto icon = display.property(static_cast<xcb_window_t>(windowId), display.atom("_NET_WM_ICON"), XCB_ATOM_CARDINAL);
-	if (!icon) return {};
-	// Width, height, then the pixels, for each size the window offers; the largest is kept.
-	const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(icon.get()));
-	const qsizetype length = xcb_get_property_value_length(icon.get()) / 4;
-	QImage best;
-	for (qsizetype at = 0; at + 2 <= length;) {
-		const qsizetype width = data[at];
-		const qsizetype height = data[at + 1];
-		if (width <= 0 || height <= 0 || width * height > length - at - 2) break;
-		if (width * height > qsizetype(best.width()) * best.height()) {
-			best = QImage(int(width), int(height), QImage::Format_ARGB32);
-			for (int y = 0; y < height; ++y)
-				memcpy(best.scanLine(y), data + at + 2 + y * width, size_t(width) * 4);
-		}
-		at += 2 + width * height;
-	}
-	return best;
+	if (!icon || icon->format != 32) return {};
+	const auto *values = static_cast<const uint32_t *>(xcb_get_property_value(icon.get()));
+	return WindowIcon::largest({values, size_t(xcb_get_property_value_length(icon.get())) / sizeof(uint32_t)});
 }

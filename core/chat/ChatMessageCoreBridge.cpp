@@ -38,8 +38,8 @@ ChatMessageCoreBridge::~ChatMessageCoreBridge() = default;
 // Requests.
 
 void ChatMessageCoreBridge::deleteMessage() {
-	mModel->deleteMessageFromChatRoom(true);
-	if (mRoutedByList) afterDeleted(true);
+	// A message of no room any more was deleted with it: there is nothing to tell.
+	if (mModel->deleteMessageFromChatRoom(true) && mRoutedByList) afterDeleted(true);
 }
 
 void ChatMessageCoreBridge::retract() {

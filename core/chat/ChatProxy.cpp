@@ -47,6 +47,8 @@ void ChatProxy::useList(ChatList *list, bool reload) {
 			else
 				emit listReloaded();
 		});
+		// A list loading already tells only of its load's end: its views hear of the start here.
+		if (list->isUpdating()) emit listAboutToBeReset();
 		// With the proxy's own text: a shared list may still hold an earlier view's search.
 		if (reload) emit list->filterChanged(getFilterText());
 	}

@@ -80,6 +80,8 @@ void EventLogList::setChatCore(QSharedPointer<ChatCore> chat) {
 	mChat = std::move(chat);
 	if (mChat) {
 		connect(mChat.get(), &ChatCore::eventListCleared, this, [this]() {
+			for (const auto &item : std::as_const(mList))
+				disconnectItem(item.objectCast<EventLogCore>());
 			resetData();
 			mHandles.clear();
 		});
@@ -262,13 +264,14 @@ void EventLogList::connectItem(const QSharedPointer<EventLogCore> &event) {
 		if (mChat) emit mChat->lUpdateUnreadCount();
 	};
 	connect(message.get(), &ChatMessageCore::isReadChanged, this, updateUnreadCount);
-	EventLogCore *raw = event.get();
-	connect(message.get(), &ChatMessageCore::deleted, this, [this, raw]() {
+	// The message may outlive its row (a cleared history, the conversation's last message): a row
+	// gone meanwhile is not looked for.
+	QWeakPointer<EventLogCore> weak = event;
+	connect(message.get(), &ChatMessageCore::deleted, this, [this, weak]() {
 		if (mChat) emit mChat->lUpdateLastMessage();
-		ListProxy::remove(raw);
+		if (auto event = weak.toStrongRef()) ListProxy::remove(event.get());
 	});
 	connect(message.get(), &ChatMessageCore::isRetractedChanged, this, updateUnreadCount);
-	QWeakPointer<EventLogCore> weak = event;
 	connect(message.get(), &ChatMessageCore::edited, this, [this, weak]() {
 		if (auto event = weak.toStrongRef()) rebuild(event);
 	});

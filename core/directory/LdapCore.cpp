@@ -1,5 +1,6 @@
 #include "core/directory/LdapCore.h"
 
+#include "base/LogCategories.h"
 #include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
@@ -13,6 +14,10 @@
 DEFINE_ABSTRACT_OBJECT(LdapCore)
 
 QSharedPointer<LdapCore> LdapCore::create(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory) {
+	if (!LdapModel::canBuild(directory)) {
+		qCWarning(lcDirectory) << "[LdapCore] No LDAP configuration can be made before the SIP core has started";
+		return nullptr;
+	}
 	QSharedPointer<LdapCore> core(new LdapCore(directory), &ThreadSanitizer::deleteLater);
 	core->setSelf(core);
 	GuiThread::moveToGuiThread(core.get());

@@ -29,7 +29,8 @@ class LdapCore : public QObject, public AbstractObject {
 #undef LDAP_CORE_PROPERTY
 
 public:
-	// SIP thread: a null directory starts a new configuration.
+	// SIP thread: a null directory starts a new configuration; null when the SIP core, which
+	// makes it, does not exist yet.
 	static QSharedPointer<LdapCore> create(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory);
 	explicit LdapCore(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory);
 	~LdapCore() override;

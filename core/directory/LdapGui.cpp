@@ -19,6 +19,7 @@ LdapGui::LdapGui(QObject *parent) : QObject(parent) {
 		    return LdapCore::create(nullptr);
 	    },
 	    [](auto *gui, QSharedPointer<LdapCore> core) {
+		    if (!core) return;
 		    gui->mCore = std::move(core);
 		    emit gui->coreChanged();
 	    });

@@ -10,7 +10,8 @@
 // without arguments, it starts a new configuration, registered by its first save.
 class LdapGui : public QObject, public AbstractObject {
 	Q_OBJECT
-	// Null for a new configuration until the SIP thread has made it.
+	// Null for a new configuration until the SIP thread has made it, and for good when the SIP core
+	// had not started.
 	Q_PROPERTY(LdapCore *core READ getCore NOTIFY coreChanged)
 public:
 	explicit LdapGui(QObject *parent = nullptr);

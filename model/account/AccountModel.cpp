@@ -2,9 +2,9 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
-#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
+#include "model/tool/AvatarFiles.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/AuthInfo.h"
@@ -13,9 +13,6 @@
 #include "vantrope/Factory.h"
 #include "vantrope/NatPolicy.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <iterator>
 
@@ -24,9 +21,6 @@ DEFINE_ABSTRACT_OBJECT(AccountModel)
 QMap<std::shared_ptr<vantrope::Account>, std::shared_ptr<AccountUserData>> AccountModel::sUserData;
 
 namespace {
-// The id of the image provider that serves the avatars folder.
-constexpr const char *kAvatarProviderId = "avatar";
-
 QString addressText(const std::shared_ptr<const vantrope::Address> &address) {
 	return address ? StringConversion::cppStringToQString(address->asString()) : QString();
 }
@@ -370,19 +364,11 @@ void AccountModel::setPictureUri(QString uri) {
 	const auto current = params();
 	if (!current) return;
 	const QString previous = StringConversion::cppStringToQString(current->getPictureUri());
-	const QString prefix = QStringLiteral("image://%1/").arg(kAvatarProviderId);
-	if (previous.startsWith(prefix)) {
-		// Only a file of the avatars folder goes: the URI may come from provisioning.
-		const QString folder = QDir(AppPaths::getAvatarsDirPath()).canonicalPath();
-		const QString path = QDir(folder).filePath(previous.mid(prefix.size()));
-		const QString resolved = QFileInfo(path).canonicalFilePath();
-		const bool inside = !folder.isEmpty() && !resolved.isEmpty() && resolved.startsWith(folder + "/");
-		if (inside && !QFile::remove(resolved))
-			qCWarning(lcAccount).noquote() << log("Cannot delete old avatar file at ") + resolved;
-	}
-	if (changeParams(
+	if (!changeParams(
 	        [&](vantrope::AccountParams &clone) { clone.setPictureUri(StringConversion::qStringToCppString(uri)); }))
-		announceIdentity();
+		return;
+	AvatarFiles::release(previous, uri);
+	announceIdentity();
 }
 
 QString AccountModel::dialPlanAsString(const std::shared_ptr<vantrope::DialPlan> &dialPlan) {

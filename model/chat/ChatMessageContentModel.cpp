@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QSaveFile>
 #include <QUrl>
 
 DEFINE_ABSTRACT_OBJECT(ChatMessageContentModel)
@@ -29,22 +29,20 @@ QString downloadFolder() {
 	return folder.endsWith('/') ? folder : folder + '/';
 }
 
-// Copies `source` over `destination` only once the copy is whole: a failed copy leaves what was there.
+// Replaces `destination` with a copy of `source` in one step, once the copy is whole: a failed copy
+// leaves what was there, and no moment passes without one of the two.
 bool replaceWithCopy(const QString &source, const QString &destination) {
 	QFile in(source);
 	if (!in.open(QIODevice::ReadOnly)) return false;
-	QTemporaryFile out(QFileInfo(destination).absolutePath() + "/.saveXXXXXX");
-	if (!out.open()) return false;
+	QSaveFile out(destination);
+	if (!out.open(QIODevice::WriteOnly)) return false;
 	char buffer[64 * 1024];
 	qint64 read = 0;
 	while ((read = in.read(buffer, sizeof buffer)) > 0)
 		if (out.write(buffer, read) != read) return false;
-	if (read < 0 || !out.flush()) return false;
+	if (read < 0) return false;
 	out.setPermissions(in.permissions());
-	QFile::remove(destination);
-	if (!out.rename(destination)) return false;
-	out.setAutoRemove(false);
-	return true;
+	return out.commit();
 }
 } // namespace
 

@@ -56,11 +56,12 @@ void ChatMessageModel::markAsRead() {
 	if (auto coreModel = CoreModel::getInstance()) emit coreModel->messageReadInChatRoom(mMonitor->getChatRoom());
 }
 
-void ChatMessageModel::deleteMessageFromChatRoom(bool deletedByUser) {
+bool ChatMessageModel::deleteMessageFromChatRoom(bool deletedByUser) {
 	auto room = mMonitor ? mMonitor->getChatRoom() : nullptr;
-	if (!room) return;
+	if (!room) return false;
 	room->deleteMessage(mMonitor);
 	emit messageDeleted(deletedByUser);
+	return true;
 }
 
 void ChatMessageModel::retractMessage() {

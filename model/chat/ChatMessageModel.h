@@ -27,7 +27,8 @@ public:
 
 	void send();
 	void markAsRead();
-	void deleteMessageFromChatRoom(bool deletedByUser);
+	// False when the message has no room left to delete it from.
+	bool deleteMessageFromChatRoom(bool deletedByUser);
 	void retractMessage();
 	void sendReaction(const QString &reaction);
 	void removeReaction();

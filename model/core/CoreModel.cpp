@@ -155,6 +155,8 @@ void CoreModel::start() {
 		                  << "rollback failures:" << counts.rollbackFailures;
 	migrate();
 	setSecurityFilePaths();
+	if (SettingsModel::clearLocalLdapFriendsUponStartup(config))
+		if (auto copies = mCore->getFriendListByName("ldap_friends")) mCore->removeFriendList(copies);
 	if (mCore->getVideoDisplayFilter().empty()) mCore->setVideoDisplayFilter("FWQOGL");
 	mCore->enableFriendListSubscription(true);
 	const auto uploadUrl = mCore->getLogCollectionUploadServerUrl();

@@ -58,6 +58,10 @@ LdapModel::~LdapModel() {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 }
 
+bool LdapModel::canBuild(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory) {
+	return directory || sipCore();
+}
+
 //--------------------------------------------------------------------------------------------------
 // Each setting on the library object that holds it.
 

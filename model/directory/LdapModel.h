@@ -21,6 +21,8 @@ public:
 	// A null directory builds a new configuration, not yet registered.
 	explicit LdapModel(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory);
 	~LdapModel() override;
+	// A new configuration is built by the SIP core: none can be before it exists.
+	static bool canBuild(const std::shared_ptr<vantrope::RemoteContactDirectory> &directory);
 
 #define LDAP_MODEL_ACCESSORS(Type, name, Name)                                                                         \
 	Type get##Name() const;                                                                                            \

@@ -2,11 +2,11 @@
 
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
-#include "base/paths/AppPaths.h"
 #include "base/thread/Thread.h"
 #include "model/core/CoreModel.h"
 #include "model/friend/FriendModelIndex.h"
 #include "model/setting/SettingsModel.h"
+#include "model/tool/AvatarFiles.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Address.h"
 #include "vantrope/FriendDevice.h"
@@ -15,8 +15,6 @@
 #include "vantrope/Presence.h"
 #include "vantrope/Vcard.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QStringList>
 
@@ -282,17 +280,8 @@ void FriendModel::setPictureUri(const QString &uri) {
 	Thread::checkSipThread(log(Q_FUNC_INFO));
 	if (!mMonitor) return;
 	const QString old = StringConversion::cppStringToQString(mMonitor->getPhoto());
-	const QString prefix = QStringLiteral("image://%1/").arg("avatar");
-	if (old.startsWith(prefix)) {
-		// Only a plain name of our own folder: a picture address never reaches elsewhere.
-		const QString name = old.mid(prefix.size());
-		if (!name.isEmpty() && name != "." && name != ".." && !name.contains('/') && !name.contains('\\')) {
-			const QString path = QDir(AppPaths::getAvatarsDirPath()).filePath(name);
-			if (QFile::exists(path) && !QFile::remove(path))
-				qCWarning(lcFriend).noquote() << log("Cannot delete old avatar file at " + path);
-		}
-	}
 	mMonitor->setPhoto(StringConversion::qStringToCppString(uri));
+	AvatarFiles::release(old, uri);
 	announce(Change::PictureUri);
 }
 

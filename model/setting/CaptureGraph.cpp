@@ -79,6 +79,10 @@ void CaptureGraph::start() {
 	fw_ticker_attach(mTicker, mCaptureReader);
 }
 
+bool CaptureGraph::cardsOpen() const {
+	return !mTicker || !fw_ticker_is_opening(mTicker);
+}
+
 void CaptureGraph::stop() {
 	if (!mRunning || !mCaptureReader) return;
 	fw_ticker_detach(mTicker, mCaptureReader);

@@ -22,6 +22,9 @@ public:
 	void start();
 	void stop();
 	bool isRunning() const { return mRunning; }
+	// Whether its cards have opened. A sound server may keep a card opening for good (PulseAudio,
+	// a suspended source); until then stopping and destroying the graph wait for it.
+	bool cardsOpen() const;
 
 	float getCaptureGain();
 	void setCaptureGain(float gain);

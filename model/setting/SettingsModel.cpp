@@ -6,6 +6,7 @@
 #include "model/core/CoreModel.h"
 #include "model/logger/LoggerModel.h"
 #include "model/setting/CaptureGraph.h"
+#include "model/setting/CaptureGraphRetirement.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
@@ -20,7 +21,7 @@ QMutex gInstanceMutex;
 std::shared_ptr<SettingsModel> gInstance;
 } // namespace
 
-SettingsModel::SettingsModel() {
+SettingsModel::SettingsModel() : mRetiredCaptureGraphs(std::make_unique<CaptureGraphRetirement>()) {
 	checkSipThread(Q_FUNC_INFO);
 	auto coreModel = CoreModel::getInstance();
 	connect(coreModel->thread(), &QThread::finished, this, &SettingsModel::onThreadFinished);
@@ -61,7 +62,9 @@ SettingsModel::~SettingsModel() {
 	// application goes away: compare threads without asking the application.
 	if (QThread::currentThread() != thread())
 		qCCritical(lcThread).noquote() << "[Thread] Not processing in Vantrope thread from " << log(Q_FUNC_INFO);
-	mCaptureGraph.reset();
+	// A test whose card still opens is left to the process with those retired before.
+	mRetiredCaptureGraphs->retire(std::move(mCaptureGraph));
+	mRetiredCaptureGraphs.reset();
 	mConfig.reset();
 }
 

@@ -20,6 +20,7 @@ class Core;
 class FriendList;
 } // namespace vantrope
 class CaptureGraph;
+class CaptureGraphRetirement;
 
 // The settings of the SIP thread: every configuration key of the application,
 // the settings the library's core holds, the audio and video devices and the
@@ -248,6 +249,8 @@ public:
 	void resetCaptureGraph();
 	// The reference count, for the tests of the call-settings mode.
 	int getCaptureGraphReferenceCount() const { return mCaptureGraphReferenceCount; }
+	// Microphone tests ended while their card still opens, not gone yet.
+	int getCaptureGraphsWaitingForTheirCard() const;
 	// -120 dB (no sound) up to 0 dB, mapped onto 0 to 1.
 	static float levelToVolume(float decibels);
 
@@ -367,6 +370,7 @@ private:
 	std::shared_ptr<vantrope::Config> mConfig;
 	std::unique_ptr<CaptureGraph> mCaptureGraph;
 	int mCaptureGraphReferenceCount = 0;
+	std::unique_ptr<CaptureGraphRetirement> mRetiredCaptureGraphs;
 
 	DECLARE_ABSTRACT_OBJECT
 };

@@ -3,6 +3,7 @@
 #include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "model/setting/CaptureGraph.h"
+#include "model/setting/CaptureGraphRetirement.h"
 #include "vantrope/Call.h"
 #include "vantrope/Core.h"
 
@@ -110,8 +111,12 @@ void SettingsModel::createCaptureGraph() {
 void SettingsModel::deleteCaptureGraph() {
 	checkSipThread(Q_FUNC_INFO);
 	if (!mCaptureGraph) return;
-	if (mCaptureGraph->isRunning()) mCaptureGraph->stop();
-	mCaptureGraph.reset();
+	mRetiredCaptureGraphs->retire(std::move(mCaptureGraph));
+}
+
+int SettingsModel::getCaptureGraphsWaitingForTheirCard() const {
+	checkSipThread(Q_FUNC_INFO);
+	return mRetiredCaptureGraphs->waiting();
 }
 
 void SettingsModel::resetCaptureGraph() {

@@ -58,9 +58,9 @@ inline void settle() {
 	}
 }
 
-// Starts the core on a configuration of its own: loopback, free ports, storage in the sandbox, and `extra`
-// lines of configuration.
-inline bool start(const QString &extra = {}) {
+// The SIP thread and the core model on a configuration of its own: loopback, free ports, storage in the
+// sandbox, and `extra` lines of configuration. Its core is not started yet.
+inline bool prepare(const QString &extra = {}) {
 	Thread *thread = App::getSipThread();
 	thread->start(QThread::InheritPriority);
 	if (!QTest::qWaitFor([thread]() { return thread->getContextObject() != nullptr; }, 10000)) return false;
@@ -72,6 +72,12 @@ inline bool start(const QString &extra = {}) {
 	           extra.toUtf8());
 	file.close();
 	CoreModel::create("", thread);
+	return true;
+}
+
+// Starts the core on such a configuration.
+inline bool start(const QString &extra = {}) {
+	if (!prepare(extra)) return false;
 	inSipThread([]() {
 		CoreModel::getInstance()->start();
 		SettingsModel::create();

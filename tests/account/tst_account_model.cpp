@@ -6,6 +6,7 @@
 
 #include "base/paths/AppPaths.h"
 #include "model/tool/ToolModel.h"
+#include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
 #include "vantrope/MessageWaitingIndication.h"
 #include "vantrope/NatPolicy.h"
@@ -266,17 +267,26 @@ void TestAccountModel::identityComesBackThroughTheDefaultAccount() {
 void TestAccountModel::pictureChangeDeletesOnlyAnAvatar_data() {
 	QTest::addColumn<QString>("previous");
 	QTest::addColumn<QString>("file");
+	QTest::addColumn<QString>("now");
+	QTest::addColumn<bool>("shownByAContact");
 	QTest::addColumn<bool>("deleted");
 	const QString avatars = AppPaths::getAvatarsDirPath();
-	QTest::newRow("avatar") << "image://avatar/old.png" << avatars + "/old.png" << true;
+	const QString fresh = "image://avatar/new.png";
+	QTest::newRow("avatar") << "image://avatar/old.png" << avatars + "/old.png" << fresh << false << true;
+	QTest::newRow("the same picture again") << "image://avatar/same.png" << avatars + "/same.png"
+	                                        << "image://avatar/same.png" << false << false;
+	QTest::newRow("a contact shows it") << "image://avatar/both.png" << avatars + "/both.png" << fresh << true << false;
 	QTest::newRow("leading out of the folder")
-	    << "image://avatar/../kept.png" << QDir(avatars).absoluteFilePath("../kept.png") << false;
-	QTest::newRow("another form") << "file://" + avatars + "/other.png" << avatars + "/other.png" << false;
+	    << "image://avatar/../kept.png" << QDir(avatars).absoluteFilePath("../kept.png") << fresh << false << false;
+	QTest::newRow("another form") << "file://" + avatars + "/other.png" << avatars + "/other.png" << fresh << false
+	                              << false;
 }
 
 void TestAccountModel::pictureChangeDeletesOnlyAnAvatar() {
 	QFETCH(QString, previous);
 	QFETCH(QString, file);
+	QFETCH(QString, now);
+	QFETCH(bool, shownByAContact);
 	QFETCH(bool, deleted);
 	QFile picture(file);
 	QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -284,11 +294,18 @@ void TestAccountModel::pictureChangeDeletesOnlyAnAvatar() {
 	auto subject = makeSubject();
 	inSipThread([&]() {
 		subject->model->setPictureUri(previous);
-		subject->model->setPictureUri("image://avatar/new.png");
+		std::shared_ptr<vantrope::Friend> contact;
+		if (shownByAContact) {
+			contact = core()->createFriend();
+			contact->setName("Ivy");
+			contact->setPhoto(previous.toStdString());
+			ToolModel::getAppFriendList()->addFriend(contact);
+		}
+		subject->model->setPictureUri(now);
+		if (contact) ToolModel::getAppFriendList()->removeFriend(contact);
 	});
 	QCOMPARE(!QFile::exists(file), deleted);
-	QCOMPARE(fromSipThread([&]() { return subject->account->getParams()->getPictureUri(); }),
-	         std::string("image://avatar/new.png"));
+	QCOMPARE(fromSipThread([&]() { return subject->account->getParams()->getPictureUri(); }), now.toStdString());
 	QFile::remove(file);
 }
 

@@ -2,6 +2,7 @@
 // resume on both sides, transfers across three cores, DTMF, mute, recording,
 // ZRTP tokens, headset buttons, refused input and objects that go mid-request.
 #include "../account/AccountTests.h"
+#include "../common/HeadsetPipe.h"
 #include "CallFixture.h"
 
 #include "base/thread/ThreadSanitizer.h"
@@ -9,10 +10,12 @@
 #include "vantrope/AudioDevice.h"
 #include "vantrope/VideoSourceDescriptor.h"
 #include "vantrope/testing/HeadsetButtons.h"
+#include "vantrope/testing/HeadsetDevices.h"
 #include "vantrope/video/ScreenCaptureRelay.h"
 #include "vantrope/video/SharedScreenCapture.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <mutex>
 
@@ -31,12 +34,15 @@ private slots:
 	void microphoneAndSpeakerFollowTheModel();
 	void dtmfSendsOneKeyOfThePad();
 	void recordingStartsStopsAndTellsWhereTheFileIs();
+	void recordingIntoAFolderThatCannotBeWrittenFails_data();
+	void recordingIntoAFolderThatCannotBeWrittenFails();
 	void screenCaptureFailureIsShownAsAnError();
 	void blindTransferHandsThePeerOver();
 	void attendedTransferJoinsTheTwoPeers();
 	void unreadableTransferTargetsAreDropped();
 	void zrtpTokensVerdictAndMismatch();
 	void headsetButtonsActOnTheRightCall();
+	void headsetKeysReachTheCalls();
 	void releasedObjectWithRequestsInFlight();
 	void requestsOnAnEndedCallDoNothing();
 
@@ -230,6 +236,40 @@ void TestCallRequests::recordingStartsStopsAndTellsWhereTheFileIs() {
 	QVERIFY(mWindow.popups[0].success);
 	// Written by the media thread: it comes once the recording has closed.
 	QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(file).size() > 0, 5000);
+}
+
+void TestCallRequests::recordingIntoAFolderThatCannotBeWrittenFails_data() {
+	QTest::addColumn<QString>("folder");
+	QTest::addColumn<bool>("removedDuringTheCall");
+	// sysfs takes no new file, whoever asks: rights would not bind root, which the tests may run as.
+	QTest::newRow("a folder that takes no files") << "/sys" << false;
+	QTest::newRow("the folder removed during the call") << mDir.filePath("gone") << true;
+}
+
+// The file cannot be opened: the call does not record and the user reads that the recording
+// did not start, as for any start that fails; no notice tells of a file saved.
+void TestCallRequests::recordingIntoAFolderThatCannotBeWrittenFails() {
+	QFETCH(QString, folder);
+	QFETCH(bool, removedDuringTheCall);
+	auto setFolder = [](const QString &path) {
+		inSipThread([path]() { core()->getConfig()->setString("ui", "saved_calls_folder", path.toStdString()); });
+	};
+	setFolder(folder);
+	const auto restore = qScopeGuard([&]() { setFolder(QString()); });
+	auto call = runningWith(mAnn);
+	QVERIFY(call);
+	const QString file =
+	    QString::fromStdString(fromSipThread([]() { return core()->getCurrentCall()->getParams()->getRecordFile(); }));
+	QVERIFY2(file.startsWith(folder), qPrintable(file));
+	if (removedDuringTheCall) QVERIFY(QDir(folder).removeRecursively());
+	emit call->lStartRecording();
+	QTRY_COMPARE_WITH_TIMEOUT(mWindow.popups.size(), 1, 5000);
+	QCOMPARE(mWindow.popups[0].title, QString("Error"));
+	QCOMPARE(mWindow.popups[0].description, QString("The recording could not be started"));
+	QVERIFY(!mWindow.popups[0].success);
+	QVERIFY(!call->getRecording());
+	QVERIFY(!fromSipThread([]() { return core()->getCurrentCall()->getParams()->isRecording(); }));
+	QVERIFY(!QFileInfo::exists(file));
 }
 
 // The screen the call shares cannot be read (an area: not supported, nor is any X11 screen here):
@@ -445,6 +485,52 @@ void TestCallRequests::headsetButtonsActOnTheRightCall() {
 	inSipThread([]() { core()->iterate(); });
 	QTRY_VERIFY_WITH_TIMEOUT(ringing->getMicrophoneMuted(), 5000);
 	QCOMPARE(ringing->getState(), State::StreamsRunning);
+}
+
+// The telephony keys of a headset, read by the core from its event device (a pipe here), reach
+// the calls as a user expects: pick up answers the ringing call without video, the microphone key
+// mutes the running call, hang up ends it, and alone ringing, a call is declined by it.
+void TestCallRequests::headsetKeysReachTheCalls() {
+	headsetpipe::HeadsetPipe headset;
+	QVERIFY(headset.valid());
+	const int fd = headset.take();
+	QVERIFY(fromSipThread([fd]() {
+		core()->startHidDevicesDetection();
+		return vantrope::testing::watchHeadsetDevice(core(), fd, "headset");
+	}));
+	const auto stop = qScopeGuard([]() { inSipThread([]() { core()->stopHidDevicesDetection(); }); });
+	auto running = runningWith(mAnn);
+	QVERIFY(running);
+	auto ringing = incomingFrom(mBob);
+	QVERIFY(ringing);
+	QVERIFY(headset.press(KEY_PICKUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(ringing->getState(), State::StreamsRunning, 5000);
+	QVERIFY(!ringing->getLocalVideoEnabled());
+	// Both run: the microphone key and hang up act on the core's current call, the other goes on.
+	const auto current = fromSipThread([]() { return core()->getCurrentCall(); });
+	const bool runningIsCurrent = fromSipThread([&]() { return running->getModel()->getMonitor() == current; });
+	auto shownCurrent = runningIsCurrent ? running : ringing;
+	auto other = runningIsCurrent ? ringing : running;
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(shownCurrent->getMicrophoneMuted(), 5000);
+	QVERIFY(!other->getMicrophoneMuted());
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 1, 5000);
+	QCOMPARE(callAt(*mList, 0), other);
+	// Pressed again, the microphone key mutes the call left, then lets it speak again.
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(other->getMicrophoneMuted(), 5000);
+	QVERIFY(headset.press(KEY_MICMUTE));
+	QTRY_VERIFY_WITH_TIMEOUT(!other->getMicrophoneMuted(), 5000);
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+
+	auto declined = incomingFrom(mAnn);
+	QVERIFY(declined);
+	QVERIFY(headset.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(mList->rowCount(), 0, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(lastCallOf(mAnn)->getState(), vantrope::Call::State::Released, 5000);
+	QCOMPARE(lastCallOf(mAnn)->getReason(), vantrope::Reason::Declined);
 }
 
 void TestCallRequests::releasedObjectWithRequestsInFlight() {

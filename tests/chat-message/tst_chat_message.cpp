@@ -124,16 +124,33 @@ private slots:
 		QTRY_COMPARE_WITH_TIMEOUT(core->getReactions().size(), 0, kWaitMs);
 	}
 
+	// Deleted by the user: one notice. A message whose room went before deletes nothing, and says
+	// nothing; asked first, its answer would come before the other's.
+	void deletionByTheUserShowsANotice_data() { wirings(); }
 	void deletionByTheUserShowsANotice() {
+		QFETCH(bool, routed);
 		PopupWindow &window = mWindow;
 		window.popups.clear();
 		App::getInstance()->setMainWindow(&window);
-		auto core = messageCore(sendFromApp(mPeer, "Delete me"));
+		const auto orphan = fromSipThread([routed]() {
+			auto room = callfixtures::basicChatRoom(core(), "sip:gone@127.0.0.1:9");
+			auto made =
+			    ChatMessageCore::create(room->createMessageFromUtf8("in a room that goes"),
+			                            routed ? ChatMessageCore::Wiring::ByList : ChatMessageCore::Wiring::AtOnce);
+			core()->deleteChatRoom(room);
+			return made;
+		});
+		QVERIFY(fromSipThread([orphan]() { return !orphan->getModel()->getMonitor()->getChatRoom(); }));
+		QSignalSpy orphanDeleted(orphan.get(), &ChatMessageCore::deleted);
+		orphan->lDelete();
+
+		auto core = coreFor(sendFromApp(mPeer, QString("Delete me ") + QTest::currentDataTag()), routed);
 		QSignalSpy deleted(core.get(), &ChatMessageCore::deleted);
 		core->lDelete();
 		QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, kWaitMs);
 		QCOMPARE(window.popups.size(), 1);
 		QVERIFY(window.popups.first().success);
+		QCOMPARE(orphanDeleted.count(), 0);
 	}
 
 	void retractionIsOneWay_data() { wirings(); }

@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QSignalSpy>
 
 using namespace chatmessagefixture;
@@ -341,6 +342,50 @@ private slots:
 		proxy.setChatGui(nullptr);
 		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 3, 5000);
 		QVERIFY(!proxy.getChatGui());
+	}
+
+	// A message that outlives its row, as the conversation's last message does, deleted once the
+	// history was cleared: the row it had is gone, and the row there now stays.
+	void deletedAfterTheHistoryWasCleared() {
+		const auto room =
+		    fromSipThread([]() { return callfixtures::basicChatRoom(core(), "sip:somebody@127.0.0.1:9"); });
+		auto chat = fromSipThread([room]() { return ChatCore::create(room); });
+		const auto sendInto = [room](const QString &text) {
+			return fromSipThread([room, text]() {
+				auto message = room->createMessageFromUtf8(text.toStdString());
+				message->send();
+				return EventLogCore::create(message->getEventLog(), room);
+			});
+		};
+		EventLogProxy proxy;
+		auto *list = proxy.getList();
+		proxy.setDisplayItemsStep(20);
+		QSignalSpy updated(&proxy, &EventLogProxy::modelUpdated);
+		ChatGui handle(chat);
+		proxy.setChatGui(&handle);
+		QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 5000);
+		QCOMPARE(list->rowCount(), 0);
+
+		QSharedPointer<ChatMessageCore> survivor;
+		QPointer<EventLogCore> row;
+		{
+			auto event = sendInto("outlives its row");
+			survivor = event->getChatMessageCore();
+			row = event.get();
+			list->insertEvent({event});
+		}
+		QCOMPARE(texts(*list), QStringList({"outlives its row"}));
+		emit chat->lDeleteHistory();
+		QTRY_COMPARE_WITH_TIMEOUT(list->rowCount(), 0, 5000);
+		// Its row's entry is freed with the history; another takes the list's first row.
+		QTRY_VERIFY_WITH_TIMEOUT(row.isNull(), 5000);
+		list->insertEvent({sendInto("after the clearing")});
+
+		QSignalSpy deleted(survivor.get(), &ChatMessageCore::deleted);
+		survivor->lDelete();
+		QVERIFY(deleted.wait(5000));
+		QCOMPARE(texts(*list), QStringList({"after the clearing"}));
+		proxy.setChatGui(nullptr);
 	}
 
 private:

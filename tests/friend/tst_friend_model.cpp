@@ -6,6 +6,8 @@
 
 #include "base/paths/AppPaths.h"
 #include "model/friend/FriendModel.h"
+#include "vantrope/Account.h"
+#include "vantrope/AccountParams.h"
 #include "vantrope/Vcard.h"
 
 #include <QDir>
@@ -148,31 +150,58 @@ private slots:
 		QCOMPARE(result, QStringList({"full=Florence", "given=Florence", "picture=", "updated"}));
 	}
 
-	void oldAvatarDeletedOnlyFromItsFolder_data() {
+	// The old picture's file goes only when the picture really changed, the file is one of the
+	// avatars folder's, and no other contact nor any account shows it.
+	void oldAvatarDeletedOnlyWhenNothingShowsIt_data() {
 		QTest::addColumn<QString>("old");
 		QTest::addColumn<QString>("file");
+		QTest::addColumn<QString>("now");
+		QTest::addColumn<QString>("alsoShownBy"); // "contact", "account" or empty
 		QTest::addColumn<bool>("deleted");
 		const QString avatars = AppPaths::getAvatarsDirPath();
 		const QString outside = QDir(avatars).absoluteFilePath("../outside.png");
-		QTest::newRow("avatar of the folder") << "image://avatar/mine.png" << avatars + "mine.png" << true;
-		QTest::newRow("absolute path") << avatars + "abs.png" << avatars + "abs.png" << false;
-		QTest::newRow("file url") << "file://" + avatars + "url.png" << avatars + "url.png" << false;
-		QTest::newRow("climbing out") << "image://avatar/../outside.png" << outside << false;
+		const QString fresh = "image://avatar/new.png";
+		QTest::newRow("avatar of the folder")
+		    << "image://avatar/mine.png" << avatars + "mine.png" << fresh << "" << true;
+		QTest::newRow("removed") << "image://avatar/gone.png" << avatars + "gone.png"
+		                         << ""
+		                         << "" << true;
+		QTest::newRow("the same picture again") << "image://avatar/same.png" << avatars + "same.png"
+		                                        << "image://avatar/same.png"
+		                                        << "" << false;
+		QTest::newRow("another contact shows it")
+		    << "image://avatar/both.png" << avatars + "both.png" << fresh << "contact" << false;
+		QTest::newRow("an account shows it")
+		    << "image://avatar/mine.png" << avatars + "mine.png" << fresh << "account" << false;
+		QTest::newRow("absolute path") << avatars + "abs.png" << avatars + "abs.png" << fresh << "" << false;
+		QTest::newRow("file url") << "file://" + avatars + "url.png" << avatars + "url.png" << fresh << "" << false;
+		QTest::newRow("climbing out") << "image://avatar/../outside.png" << outside << fresh << "" << false;
 	}
 
-	void oldAvatarDeletedOnlyFromItsFolder() {
+	void oldAvatarDeletedOnlyWhenNothingShowsIt() {
 		QFETCH(QString, old);
 		QFETCH(QString, file);
+		QFETCH(QString, now);
+		QFETCH(QString, alsoShownBy);
 		QFETCH(bool, deleted);
 		QVERIFY(touch(file));
-		const auto events = fromSipThread([old]() {
+		const auto events = fromSipThread([old, now, alsoShownBy]() {
+			std::shared_ptr<vantrope::Account> account;
+			if (alsoShownBy == "contact") makeContact("Hal", {"sip:hal@example.org"})->setPhoto(old.toStdString());
+			if (alsoShownBy == "account") {
+				account = accountfixture::addAccount({"sip:pictured@example.org"});
+				auto params = account->getParams()->clone();
+				params->setPictureUri(old.toStdString());
+				account->setParams(params);
+			}
 			auto contact = makeContact("Gil", {"sip:gil@example.org"});
 			contact->setPhoto(old.toStdString());
 			auto watched = watch(contact);
-			watched.model->setPictureUri("image://avatar/new.png");
+			watched.model->setPictureUri(now);
+			if (account) core()->removeAccount(account);
 			return *watched.events << QString::fromStdString(contact->getPhoto());
 		});
-		QCOMPARE(events, QStringList({"picture=image://avatar/new.png", "image://avatar/new.png"}));
+		QCOMPARE(events, QStringList({"picture=" + now, now}));
 		QCOMPARE(!QFile::exists(file), deleted);
 		QFile::remove(file);
 	}

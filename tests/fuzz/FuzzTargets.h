@@ -32,6 +32,7 @@ std::string vp8(Input input);
 std::string h264(Input input);
 std::string exif(Input input);
 std::string thumbnail(Input input);
+std::string windowIcon(Input input);
 
 struct Target {
 	const char *name;
@@ -58,6 +59,7 @@ inline constexpr Target kTargets[] = {
     {"h264", h264},
     {"exif", exif},
     {"thumbnail", thumbnail},
+    {"window-icon", windowIcon},
 };
 
 inline std::string text(Input input) {

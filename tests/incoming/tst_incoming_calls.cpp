@@ -155,6 +155,28 @@ private slots:
 		QVERIFY(!badge->isBlinking());
 	}
 
+	// A new default account: the badge has its count again before the application tells of the change.
+	void badgeCountedBeforeTheDefaultAccountIsTold() {
+		auto *badge = mApp->getEventCountNotifier();
+		const int count = fromSipThread([]() { return AbstractEventCountNotifier::getEventCount(); });
+		badge->apply({count + 5, false, false});
+		QList<int> shownWhenTold;
+		QObject scope;
+		connect(mApp, &App::defaultAccountChanged, &scope, [&]() { shownWhenTold << badge->getShownCount(); });
+		inSipThread([]() {
+			const auto first = core()->getDefaultAccount();
+			core()->setDefaultAccount(addAccount({ownAddress("other")}));
+			core()->setDefaultAccount(first);
+		});
+		QTRY_COMPARE_WITH_TIMEOUT(shownWhenTold.size(), 2, 5000);
+		QCOMPARE(shownWhenTold, QList<int>({count, count}));
+		inSipThread([]() {
+			for (const auto &account : core()->getAccountList())
+				if (account->getParams()->getIdentityAddress()->getUsername() == "other")
+					core()->removeAccount(account);
+		});
+	}
+
 	// A ringing call's caller texts reach the configured program as single arguments, never through a shell.
 	void externalCommandGetsLiteralArguments() {
 		const QString out = mDir.path() + "/arguments.txt";

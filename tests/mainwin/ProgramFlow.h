@@ -79,6 +79,13 @@ public:
 		return {};
 	}
 
+	// What `job` gives, run in the SIP thread.
+	template <class Job> static auto inSipThread(Job job) {
+		decltype(job()) result{};
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() { result = job(); });
+		return result;
+	}
+
 	// Alice's account changed as its settings would change it, in the SIP thread.
 	static void changeAccount(const std::function<void(vantrope::AccountParams &)> &change) {
 		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&change]() {

@@ -23,6 +23,7 @@
 #include "tool/Utils.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Core.h"
+#include "vantrope/video/VideoPreview.h"
 
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -92,6 +93,12 @@ class TestCallsWindowFlow : public QObject {
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 	}
 	int callsHere() const { return mApp->getCallList()->rowCount(); }
+	// Whether our camera films for a view of the program.
+	static bool cameraOpen() {
+		bool open = false;
+		inSipThread([&open]() { open = CoreModel::getInstance()->getCore()->videoPreview().isRunning(); });
+		return open;
+	}
 	// The application signed in as alice at kamailio, where bob is registered (once for the run).
 	void signIn() {
 		if (mProxy.port) return;
@@ -322,6 +329,51 @@ private slots:
 		QTest::keyClick(main, Qt::Key_A, keys);
 		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(stateOf(calls()), VantropeEnums::CallState::StreamsRunning, 10000);
+	}
+
+	// A video call's window shows what our camera films; the call ends while an audio call keeps the
+	// window, and the camera closes with it.
+	void cameraClosesAtTheCallsEnd() {
+		size_t offered = mPeer.events->created.size();
+		callThePeer();
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QPointer<QQuickWindow> window = calls();
+		QVERIFY(peerAnswers(offered));
+		QTRY_COMPARE_WITH_TIMEOUT(stateOf(window), VantropeEnums::CallState::StreamsRunning, 10000);
+
+		// As a contact's video call button places it.
+		offered = mPeer.events->created.size();
+		Utils::createCall(mPeer.uri(), {{"localVideoEnabled", true}});
+		QTRY_VERIFY_WITH_TIMEOUT(mPeer.events->created.size() > offered, 5000);
+		const auto filmed = mPeer.events->created.back();
+		QCOMPARE(filmed->acceptWithParams(callfixtures::quietFilming(mPeer)), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(cameraOpen(), 10000);
+
+		QCOMPARE(filmed->terminate(), 0);
+		QTRY_VERIFY_WITH_TIMEOUT(!cameraOpen(), 10000);
+		QVERIFY2(window, "the audio call keeps the window");
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 1, 10000);
+	}
+
+	// A call answered automatically whose entry reaches the call list after the news of its answer
+	// still gets its window: the look-up is made again behind the entry.
+	void autoAnsweredCallWhoseEntryComesLater() {
+		QVERIFY(!calls());
+		peerCallsIn();
+		QSharedPointer<CallCore> ringing;
+		QTRY_VERIFY_WITH_TIMEOUT(ringing = mApp->getCallList()->getFirstIncomingCall(), 10000);
+		const QString callId = ringing->getCallId();
+		QVERIFY(!callId.isEmpty());
+		// The list as it stood before it heard of the call; the news of the answer comes first.
+		const auto list = mApp->getCallList();
+		QObject::disconnect(ringing.get(), nullptr, list.get(), nullptr);
+		QVERIFY(list->remove(ringing));
+		QMetaObject::invokeMethod(
+		    mApp, [this, callId]() { mApp->openAutoAnsweredCall(callId, true); }, Qt::QueuedConnection);
+		QMetaObject::invokeMethod(
+		    list.get(), [list, ringing]() { list->addCall(ringing); }, Qt::QueuedConnection);
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		QTRY_VERIFY(callOf(calls()) && callOf(calls())->getCore() == ringing.get());
 	}
 
 	// The address typed into the top bar's search, Enter, and Enter again in the number editor: the

@@ -1,12 +1,18 @@
 // The conversation view in the running application, signed in to kamailio as alice, with bob and
 // carol on peer cores registered there: a message sent and searched for, a reply, the unsent
 // text kept per conversation, a forward to the other conversation, the attachments refused past
-// twelve, and deleting the history asking first.
+// twelve, deleting the history asking first, and a received file downloading by itself into the
+// folder chosen last, then going with the history.
 #include "../common/AppTestMain.h"
 #include "../common/LoopbackConfiguration.h"
+#include "../common/TestPaths.h"
+#include "../vantrope/ChatFiles.h"
 #include "ChatViewDriver.h"
+#include "base/paths/AppPaths.h"
+#include "core/setting/SettingsCore.h"
 #include "vantrope/ChatMessage.h"
 #include "vantrope/ChatRoom.h"
+#include "vantrope/Config.h"
 #include "vantrope/EventLog.h"
 
 #include <QFile>
@@ -21,6 +27,7 @@ class TestChatsFlow : public QObject {
 	QTemporaryDir &mDir = mFlow.dir;
 	callfixtures::Peer mBob;
 	callfixtures::Peer mCarol;
+	testpeers::ServerProcess mFileServer;
 
 	QQuickWindow *window() { return mFlow.window(); }
 	QQuickItem *find(const char *name) { return mFlow.find(name); }
@@ -81,6 +88,20 @@ class TestChatsFlow : public QObject {
 		                  item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
 	}
 	ChatMessageGui *newest(const QString &text) { return mChat.newest(text); }
+	// The details panel's "Delete history", which asks first.
+	void askToDeleteTheHistory() {
+		const auto shown = [this]() { return inView("otherActions") && inView("otherActions")->isVisible(); };
+		if (!shown()) click(inView("detailsPanelButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(shown(), 5000);
+		QQuickItem *row = nullptr;
+		for (int i = 0; !row && visualChild(inView("otherActions"), QString("actionRow%1").arg(i)); ++i) {
+			auto *entry = visualChild(inView("otherActions"), QString("actionRow%1").arg(i));
+			if (visualChild(entry, "actionRowText")->property("text").toString() == "Delete history")
+				row = visualChild(entry, "actionRowBody");
+		}
+		click(row);
+		QTRY_VERIFY_WITH_TIMEOUT(find("dialogFirstButton"), 5000);
+	}
 
 public:
 	explicit TestChatsFlow(App *app) : mFlow(app) {}
@@ -189,19 +210,62 @@ private slots:
 	void deletingAsksFirst() {
 		ChatGui *carol = open("carol");
 		QVERIFY(carol);
-		click(inView("detailsPanelButton"));
-		QTRY_VERIFY_WITH_TIMEOUT(inView("otherActions"), 5000);
-		QQuickItem *row = nullptr;
-		for (int i = 0; !row && visualChild(inView("otherActions"), QString("actionRow%1").arg(i)); ++i) {
-			auto *entry = visualChild(inView("otherActions"), QString("actionRow%1").arg(i));
-			if (visualChild(entry, "actionRowText")->property("text").toString() == "Delete history")
-				row = visualChild(entry, "actionRowBody");
-		}
-		click(row);
-		QTRY_VERIFY_WITH_TIMEOUT(find("dialogFirstButton"), 5000);
+		askToDeleteTheHistory();
+		if (QTest::currentTestFailed()) return;
 		QTest::keyClick(window(), Qt::Key_Escape);
 		QTRY_VERIFY_WITH_TIMEOUT(!find("dialogFirstButton"), 5000);
 		QVERIFY(newest("yes please"));
+	}
+
+	// Automatic downloads on and another download folder, saved as the settings page saves them: the
+	// next file carol sends goes into that folder, not the one the program started with. Deleting the
+	// history then deletes it, and leaves the file of the same name in the first folder.
+	void receivedFileFollowsTheNewFolderAndGoesWithTheHistory() {
+		const QString upload = chatfixtures::startFileServer(
+		    mFileServer, testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), mDir.filePath("shared"));
+		QVERIFY(!upload.isEmpty());
+		mCarol.core()->setFileTransferServer(upload.toStdString());
+		const QString first = QDir::cleanPath(AppPaths::getDownloadDirPath());
+		const QString chosen = mDir.filePath("received");
+		QVERIFY(QDir().mkpath(first) && QDir().mkpath(chosen));
+		const auto mine = [&first]() {
+			QFile file(first + "/plan.bin");
+			return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+		};
+		{
+			QFile file(first + "/plan.bin");
+			QVERIFY(file.open(QIODevice::WriteOnly) && file.write("mine") == 4);
+		}
+		const auto settings = SettingsCore::getCurrent();
+		QVERIFY(settings);
+		settings->setAutoDownloadReceivedFiles(true);
+		settings->setDownloadFolder(chosen);
+		settings->save();
+		const auto newestFolder = []() {
+			return ProgramFlow::inSipThread([]() {
+				const auto folders = CoreModel::getInstance()->getCore()->getChatMessageFilesDirectories();
+				return folders.empty() ? QString() : QDir::cleanPath(QString::fromStdString(folders.back()));
+			});
+		};
+		QTRY_COMPARE_WITH_TIMEOUT(newestFolder(), chosen, 5000);
+
+		QVERIFY(open("carol"));
+		const QString source = mDir.filePath("plan.bin");
+		QVERIFY(chatfixtures::writeRandomFile(source, 64 * 1024));
+		auto message = callfixtures::basicChatRoom(mCarol.core(), "sip:alice@127.0.0.1")->createEmptyMessage();
+		message->addFileContent(chatfixtures::fileContent(source));
+		message->send();
+		const QString received = chosen + "/plan.bin";
+		QTRY_COMPARE_WITH_TIMEOUT(chatfixtures::digestOf(received), chatfixtures::digestOf(source), 20000);
+		QCOMPARE(mine(), QByteArray("mine"));
+
+		// The notices of the save and of the refused attachment cover the action until they go by themselves.
+		QTRY_VERIFY_WITH_TIMEOUT(!find("informationTitle"), 15000);
+		askToDeleteTheHistory();
+		if (QTest::currentTestFailed()) return;
+		click(find("dialogSecondButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(received), 10000);
+		QCOMPARE(mine(), QByteArray("mine"));
 	}
 
 	void cleanupTestCase() {
@@ -210,6 +274,7 @@ private slots:
 		mBob.driver.reset();
 		mCarol.driver.reset();
 		mFlow.proxy.stop();
+		mFileServer.stop();
 	}
 };
 

@@ -4,16 +4,25 @@
 // turns it into the speaker view, which follows whoever speaks; a peer's camera and hold show on
 // its tile; the participants page invites emil and removes him again; the screen-sharing form
 // sends a window to every peer, and stopping brings the layout back.
+// Then a meeting at the tests' conference server, alice its organiser, joined from its waiting room
+// with bob: her participants page calls carol in, makes bob an administrator and ends carol's call,
+// and every participant's conference follows; bob takes her rights, and her page offers no change.
 #include "../common/AppTestMain.h"
 #include "../common/FreePort.h"
+#include "../vantrope/MeetingFixtures.h"
 #include "../vantrope/PeerRenderers.h"
 #include "ProgramFlow.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallList.h"
+#include "core/conference/ConferenceInfoCore.h"
+#include "core/conference/ConferenceInfoGui.h"
 #include "model/core/CoreModel.h"
+#include "tool/Utils.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallParams.h"
 #include "vantrope/Conference.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Core.h"
 #include "vantrope/Participant.h"
 
@@ -260,6 +269,40 @@ class TestConferenceFlow : public QObject {
 		});
 		return seen;
 	}
+	// Everyone a peer's conference shows, itself included, an administrator marked with a star.
+	QStringList peerSees(const QString &user) {
+		const auto call = callOf(user);
+		return meetingfixtures::rolesIn(call ? call->getConference() : nullptr);
+	}
+	// The participants page's row of `user`, null while the list shows none.
+	static QQuickItem *participantRow(QQuickItem *list, const QString &user) {
+		for (int i = 0; list && i < list->property("count").toInt(); ++i) {
+			auto *row = ProgramFlow::itemAt(list, i);
+			auto *participant = row ? row->property("participant").value<QObject *>() : nullptr;
+			if (participant && participant->property("username").toString() == user) return row;
+		}
+		return nullptr;
+	}
+	// The participant picker's choice of `uri`, validated from the panel's header.
+	void inviteFromThePage(QQuickItem *list, const QString &uri) {
+		auto *stack = part(panelPage(), "participantsStack");
+		QVERIFY(stack);
+		clickFound([&]() { return list->property("footerItem").value<QQuickItem *>(); }, "addParticipantsButton");
+		QTRY_COMPARE(stack->property("depth").toInt(), 2);
+		QTRY_VERIFY(!stack->property("busy").toBool());
+		part(panelPage(), "addParticipantLayout")->setProperty("selectedParticipants", QStringList{uri});
+		click(visualChild(mWindow->contentItem(), "validateButton"));
+		QTRY_COMPARE(stack->property("depth").toInt(), 1);
+		QTRY_VERIFY(!stack->property("busy").toBool());
+	}
+	// The peer's next call, answered once it rings.
+	void answerNext(const QString &user, size_t offered) {
+		auto &peer = mPeers[user];
+		QTRY_VERIFY_WITH_TIMEOUT(peer.events->created.size() > offered, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(callOf(user)->getState(), vantrope::Call::State::IncomingReceived, 10000);
+		QCOMPARE(callOf(user)->acceptWithParams(peer.core()->createCallParams(callOf(user))), 0);
+		QTRY_COMPARE_WITH_TIMEOUT(callOf(user)->getState(), vantrope::Call::State::StreamsRunning, 10000);
+	}
 
 	QString alice() const { return QString("sip:alice@127.0.0.1:%1").arg(mFlow.proxy.port); }
 
@@ -444,32 +487,18 @@ private slots:
 		auto *list = part(panelPage(), "participantListView");
 		QVERIFY(list);
 		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 4, 10000);
-		const auto rowOf = [&](const QString &user) -> QQuickItem * {
-			for (int i = 0; i < list->property("count").toInt(); ++i) {
-				auto *row = ProgramFlow::itemAt(list, i);
-				auto *participant = row ? row->property("participant").value<QObject *>() : nullptr;
-				if (participant && participant->property("username").toString() == user) return row;
-			}
-			return nullptr;
-		};
+		const auto rowOf = [&](const QString &user) { return participantRow(list, user); };
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(rowOf(user), qPrintable(user), 5000);
 
 		// Invited: the picker's choice validated from the panel's header.
-		auto *stack = part(panelPage(), "participantsStack");
-		QVERIFY(stack);
-		clickFound([&]() { return list->property("footerItem").value<QQuickItem *>(); }, "addParticipantsButton");
-		QTRY_COMPARE(stack->property("depth").toInt(), 2);
-		QTRY_VERIFY(!stack->property("busy").toBool());
 		const QString emil = QString("sip:emil@127.0.0.1:%1").arg(mFlow.proxy.port);
-		part(panelPage(), "addParticipantLayout")->setProperty("selectedParticipants", QStringList{emil});
 		const size_t offered = mPeers["emil"].events->created.size();
-		click(visualChild(mWindow->contentItem(), "validateButton"));
+		inviteFromThePage(list, emil);
 		QTRY_VERIFY_WITH_TIMEOUT(mPeers["emil"].events->created.size() > offered, 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::IncomingReceived, 10000);
 		QCOMPARE(callOf("emil")->acceptWithParams(callfixtures::quietFilming(mPeers["emil"])), 0);
 		QTRY_COMPARE_WITH_TIMEOUT(callOf("emil")->getState(), vantrope::Call::State::StreamsRunning, 10000);
-		QTRY_COMPARE(stack->property("depth").toInt(), 1);
 		QTRY_VERIFY_WITH_TIMEOUT(rowOf("emil"), 10000);
 		QTRY_COMPARE_WITH_TIMEOUT(ofSelector("participantDeviceCount"), 5, 10000);
 		QCOMPARE(libraryParticipant("emil"), QString("present"));
@@ -567,6 +596,127 @@ private slots:
 		for (const QString user : {"dora", "bob", "carol"})
 			QTRY_VERIFY2_WITH_TIMEOUT(!mSeen.seenBy(user).startsWith("320x200"),
 			                          qPrintable(user + " sees " + mSeen.seenBy(user)), 20000);
+	}
+
+	// Alice's meeting at the server, bob in: from her participants page she calls carol in, makes
+	// bob an administrator and ends carol's call; the three conferences follow each change. Bob then
+	// takes alice's rights back: her page offers no change any more.
+	void meetingParticipantsChangedAtTheServer() {
+		mSeen.clear();
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(),
+		                              []() { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+		QTRY_COMPARE_WITH_TIMEOUT(mApp->getCallList()->rowCount(), 0, 15000);
+		QTRY_VERIFY_WITH_TIMEOUT(!calls(), 10000);
+		Focus focus;
+		QVERIFY(focus.start(mFlow.proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")));
+
+		// Scheduled at the server from alice's account, bob invited, as the meeting form does.
+		std::shared_ptr<vantrope::ConferenceScheduler> scheduler;
+		const QString bob = QString("sip:bob@127.0.0.1:%1").arg(mFlow.proxy.port);
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() {
+			const auto core = CoreModel::getInstance()->getCore();
+			const auto account = core->getDefaultAccount();
+			auto params = account->getParams()->clone();
+			params->setAudioVideoConferenceFactoryAddress(
+			    vantrope::Factory::get()->createAddress(focus.factory().toStdString()));
+			account->setParams(params);
+			auto info = std::make_shared<vantrope::ConferenceInfo>();
+			info->setSubject("Standup");
+			info->setDateTime(QDateTime::currentSecsSinceEpoch());
+			info->setDuration(30);
+			info->setParticipants({vantrope::Factory::get()->createAddress(bob.toStdString())});
+			scheduler = core->createConferenceScheduler(account);
+			scheduler->setInfo(info);
+		});
+		QString address;
+		QTRY_VERIFY_WITH_TIMEOUT(
+		    [&]() {
+			    ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() {
+				    const auto info = scheduler->getInfo();
+				    if (info && info->getUri()) address = QString::fromStdString(info->getUri()->asStringUriOnly());
+			    });
+			    return !address.isEmpty();
+		    }(),
+		    10000);
+
+		// Alice joins from the meeting's waiting room, bob from his core.
+		auto *meeting = new ConferenceInfoGui(this);
+		meeting->getCore()->setSubject("Standup");
+		meeting->getCore()->setUri(address);
+		Utils::setupConference(meeting);
+		QTRY_VERIFY_WITH_TIMEOUT(calls() && calls()->isVisible(), 10000);
+		mWindow = calls();
+		QVERIFY(QTest::qWaitForWindowExposed(mWindow));
+		QQuickItem *room = nullptr;
+		QTRY_VERIFY_WITH_TIMEOUT((room = inCalls("waitingRoom")) && mWindow->property("waitingRoomShown").toBool(),
+		                         10000);
+		auto *stack = mWindow->property("middleItemStackView").value<QObject *>();
+		QTRY_VERIFY_WITH_TIMEOUT(!stack->property("busy").toBool(), 10000);
+		click(part(room, "joinButton"));
+		QTRY_VERIFY_WITH_TIMEOUT(mWindow->property("conference").value<QObject *>(), 15000);
+		const size_t bobOffered = mPeers["bob"].events->created.size();
+		mPeers["bob"].core()->inviteAddress(vantrope::Factory::get()->createAddress(address.toStdString()));
+		QTRY_VERIFY_WITH_TIMEOUT(mPeers["bob"].events->created.size() > bobOffered, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(callOf("bob")->getState(), vantrope::Call::State::StreamsRunning, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(peerSees("bob"), (QStringList{"alice*", "bob"}), 10000);
+
+		openPanel("participantListButton", "participantListPanel");
+		auto *list = part(panelPage(), "participantListView");
+		QVERIFY(list);
+		QTRY_VERIFY_WITH_TIMEOUT(participantRow(list, "bob"), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(list->property("isMeAdmin").toBool(), 10000);
+
+		// Carol called in by the server: she rings, joins, and every list shows her.
+		const size_t carolOffered = mPeers["carol"].events->created.size();
+		inviteFromThePage(list, QString("sip:carol@127.0.0.1:%1").arg(mFlow.proxy.port));
+		answerNext("carol", carolOffered);
+		QTRY_VERIFY_WITH_TIMEOUT(participantRow(list, "carol"), 10000);
+		const QStringList three{"alice*", "bob", "carol"};
+		for (const QString user : {"bob", "carol"})
+			QTRY_COMPARE_WITH_TIMEOUT(peerSees(user), three, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 3, 10000);
+		shoot("meeting-participant-added");
+
+		// Bob made an administrator from his row's switch: every list shows it.
+		for (int attempt = 0; attempt < 3 && libraryParticipant("bob") != "admin"; ++attempt) {
+			clickFound([&]() { return participantRow(list, "bob"); }, "adminSwitch");
+			std::ignore = QTest::qWaitFor([&]() { return libraryParticipant("bob") == "admin"; }, 3000);
+		}
+		QCOMPARE(libraryParticipant("bob"), QString("admin"));
+		for (const QString user : {"bob", "carol"})
+			QTRY_COMPARE_WITH_TIMEOUT(peerSees(user), (QStringList{"alice*", "bob*", "carol"}), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(part(participantRow(list, "bob"), "adminSwitch") &&
+		                             part(participantRow(list, "bob"), "adminSwitch")->property("checked").toBool(),
+		                         5000);
+		shoot("meeting-participant-admin");
+
+		// Carol removed: her call ends, and every list drops her.
+		clickFound([&]() { return participantRow(list, "carol"); }, "removeParticipantButton");
+		QTRY_COMPARE_WITH_TIMEOUT(callOf("carol")->getState(), vantrope::Call::State::Released, 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!participantRow(list, "carol"), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(peerSees("bob"), (QStringList{"alice*", "bob*"}), 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(list->property("count").toInt(), 2, 10000);
+		shoot("meeting-participant-removed");
+
+		// Bob, an administrator now, takes alice's rights: her page shows no tool to change anything.
+		const auto bobConference = callOf("bob")->getConference();
+		for (const auto &participant : bobConference->getParticipantList())
+			if (participant->getAddress()->getUsername() == "alice")
+				bobConference->setParticipantAdminStatus(participant, false);
+		QTRY_COMPARE_WITH_TIMEOUT(peerSees("bob"), (QStringList{"alice", "bob*"}), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->property("isMeAdmin").toBool(), 10000);
+		QTRY_VERIFY_WITH_TIMEOUT(!list->property("footerItem").value<QQuickItem *>()->isVisible(), 5000);
+		QTRY_VERIFY_WITH_TIMEOUT(participantRow(list, "bob"), 5000);
+		for (const char *tool : {"adminSwitch", "removeParticipantButton"})
+			QVERIFY2(!part(participantRow(list, "bob"), tool)->isEnabled(), tool);
+		shoot("meeting-participant-not-admin");
+
+		closePanel();
+		mPeers["bob"].core()->terminateAllCalls();
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(),
+		                              []() { CoreModel::getInstance()->getCore()->terminateAllCalls(); });
+		QTRY_COMPARE_WITH_TIMEOUT(mApp->getCallList()->rowCount(), 0, 15000);
+		ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() { scheduler.reset(); });
 	}
 
 	void cleanupTestCase() {

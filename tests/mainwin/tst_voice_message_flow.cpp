@@ -12,6 +12,7 @@
 #include "../vantrope/Kamailio.h"
 #include "../vantrope/MediaProbe.h"
 #include "../vantrope/ServerProcess.h"
+#include "ProgramFlow.h"
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "core/call/CallCore.h"
@@ -77,11 +78,6 @@ QByteArray digest(const QString &path) {
 	                                      : QByteArray();
 }
 
-template <class Job> auto inSipThread(Job job) {
-	decltype(job()) result{};
-	ThreadSanitizer::blockingCall(App::getSipThread()->getContextObject(), [&]() { result = job(); });
-	return result;
-}
 } // namespace
 
 class TestVoiceMessageFlow : public QObject {
@@ -393,7 +389,7 @@ private slots:
 	}
 
 	void cleanupTestCase() {
-		inSipThread([]() {
+		ProgramFlow::inSipThread([]() {
 			CoreModel::getInstance()->getCore()->terminateAllCalls();
 			return 0;
 		});

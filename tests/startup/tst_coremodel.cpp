@@ -7,6 +7,9 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Config.h"
+#include "vantrope/Factory.h"
+#include "vantrope/Friend.h"
+#include "vantrope/FriendList.h"
 #include "vantrope/LoggingService.h"
 
 #include <QTemporaryDir>
@@ -235,6 +238,43 @@ private slots:
 		bool subscriptions = false;
 		inSipThread([&]() { subscriptions = mModel->getCore()->isFriendListSubscriptionEnabled(); });
 		QVERIFY(subscriptions);
+	}
+
+	// The copies of directory contacts go at start when the key asks for it, and only then.
+	void directoryCopiesClearedAtStartWhenAsked_data() {
+		QTest::addColumn<QByteArray>("key");
+		QTest::addColumn<bool>("kept");
+		QTest::newRow("on") << QByteArray("clear_local_ldap_friends_upon_startup=1") << false;
+		QTest::newRow("locked on") << QByteArray("clear_local_ldap_friends_upon_startup/readonly=1") << false;
+		QTest::newRow("off") << QByteArray("clear_local_ldap_friends_upon_startup=0") << true;
+		QTest::newRow("absent") << QByteArray() << true;
+	}
+	void directoryCopiesClearedAtStartWhenAsked() {
+		QFETCH(QByteArray, key);
+		QFETCH(bool, kept);
+		const QByteArray storage =
+		    "[storage]\nuri=" + mDir.filePath(QString("friends-%1.db").arg(mFiles)).toUtf8() + "\n";
+		startWith(storage);
+		inSipThread([&]() {
+			auto core = mModel->getCore();
+			for (const char *name : {"ldap_friends", "app_friends"}) {
+				auto list = core->createFriendList();
+				list->setDisplayName(name);
+				core->addFriendList(list);
+				auto contact = core->createFriend();
+				contact->setName("Dana");
+				contact->addAddress(vantrope::Factory::get()->createAddress("sip:dana@example.org"));
+				list->addFriend(contact);
+			}
+		});
+		startWith(storage + "[ui]\n" + key + "\n");
+		QStringList lists;
+		inSipThread([&]() {
+			for (const char *name : {"ldap_friends", "app_friends"})
+				if (auto list = mModel->getCore()->getFriendListByName(name))
+					lists << QString("%1=%2").arg(name).arg(list->getFriends().size());
+		});
+		QCOMPARE(lists, kept ? QStringList({"ldap_friends=1", "app_friends=1"}) : QStringList({"app_friends=1"}));
 	}
 
 	void restartKeepsOneIterateTimer() {

@@ -307,31 +307,36 @@ private slots:
 	}
 
 	// The SIP thread posts to a Core that the GUI thread keeps dropping: a job
-	// either finds its Core alive (its lock holds it) or is dropped unrun.
+	// either finds its Core alive (its lock holds it) or is dropped unrun. How many
+	// ran is the race's to decide.
 	void postsRaceWithDestruction() {
 		auto model = makeSipModel();
-		std::atomic_int jobs{0}, deadTargets{0};
+		std::atomic_int deadTargets{0};
+		QList<QPointer<CoreObject>> cores;
 		for (int round = 0; round < 50; ++round) {
 			auto core = makeCore();
+			cores << core.get();
 			auto connection = Connection::create(core, model);
 			for (int i = 0; i < 20; ++i)
-				postIn(App::getSipThread()->getContextObject(), [connection, &jobs, &deadTargets]() {
-					connection->postToCore([connection, &jobs, &deadTargets]() {
+				postIn(App::getSipThread()->getContextObject(), [connection, &deadTargets]() {
+					connection->postToCore([connection, &deadTargets]() {
 						if (CoreObject *target = connection->getCoreEnd().get())
 							target->setObjectName(QStringLiteral("touched"));
 						else
 							++deadTargets;
-						++jobs;
 					});
 				});
 			if (round % 2) QCoreApplication::processEvents();
 			core.reset();
 			flushDeferredDeletes();
 		}
+		// Every post of the SIP thread made, then every job it posted here run or dropped.
 		QVERIFY(runInSipThread([]() {}));
 		QCoreApplication::processEvents();
+		flushDeferredDeletes();
 		QCOMPARE(deadTargets.load(), 0);
-		QVERIFY(jobs.load() < 50 * 20); // some Cores were gone before their jobs
+		for (const auto &core : std::as_const(cores))
+			QVERIFY(core.isNull());
 	}
 };
 

@@ -17,7 +17,7 @@ using State = ChatMessage::State;
 
 // Files between two of our cores through a file-sharing server the test starts: uploaded, sent
 // as a description, downloaded intact or cancelled without a trace; received names stay in the
-// download folder and overwrite nothing.
+// download folder and overwrite nothing; a deleted message takes only the files it downloaded.
 class TestChatFiles : public QObject {
 	Q_OBJECT
 
@@ -31,6 +31,8 @@ private slots:
 	void receivedFilesDownloadThemselvesUpToTheSetSize_data();
 	void receivedFilesDownloadThemselvesUpToTheSetSize();
 	void voiceRecordingsAndInvitationsTravelAsContents();
+	void deletedMessagesTakeTheirDownloadedFiles_data();
+	void deletedMessagesTakeTheirDownloadedFiles();
 
 private:
 	// Alice and Bob, with a file-sharing server for Alice's uploads; Bob downloads into `downloads`.
@@ -38,7 +40,7 @@ private:
 	std::shared_ptr<ChatMessage> sendFile(const std::shared_ptr<Content> &content);
 	QTemporaryDir mDir;
 	int mRun = 0;
-	QString mBase, mDownloads;
+	QString mBase, mDownloads, mUploadUrl;
 	testpeers::ServerProcess mServer;
 	Peer mAlice, mBob;
 	std::shared_ptr<ChatRoom> mRoom;
@@ -116,6 +118,7 @@ bool TestChatFiles::startPeers(bool slowServer) {
 	mDownloads = mBase + "/downloads";
 	QDir().mkpath(mBase + "/server");
 	const quint16 port = testpeers::freePort();
+	mUploadUrl = QString("http://127.0.0.1:%1/upload").arg(port);
 	mServer.stop();
 	QStringList arguments{testpaths::sourcePath("tests/vantrope/file_sharing_server.py"), QString::number(port),
 	                      mBase + "/server"};
@@ -278,6 +281,74 @@ void TestChatFiles::voiceRecordingsAndInvitationsTravelAsContents() {
 	const auto info = Factory::get()->createConferenceInfoFromIcalendarContent(arrived);
 	QVERIFY(info);
 	QCOMPARE(info->getSubject(), std::string("Planning"));
+}
+
+void TestChatFiles::deletedMessagesTakeTheirDownloadedFiles_data() {
+	QTest::addColumn<QString>("deleted"); // "message", "history" or "conversation"
+	QTest::addColumn<bool>("deletion");
+	QTest::addColumn<QString>("lies"); // where the received file went: "folder", "older folder", "elsewhere"
+	QTest::addColumn<bool>("sentOn");  // the file went out again in a message of its own
+	QTest::addColumn<bool>("kept");
+	QTest::newRow("a message") << "message" << true << "folder" << false << false;
+	QTest::newRow("the history") << "history" << true << "folder" << false << false;
+	QTest::newRow("the conversation") << "conversation" << true << "folder" << false << false;
+	QTest::newRow("a folder chosen before") << "message" << true << "older folder" << false << false;
+	QTest::newRow("deletion off") << "history" << false << "folder" << false << true;
+	QTest::newRow("outside the folders") << "message" << true << "elsewhere" << false << true;
+	QTest::newRow("sent on, then the message") << "message" << true << "folder" << true << true;
+	QTest::newRow("sent on, then the history") << "history" << true << "folder" << true << true;
+}
+
+// Both sides delete alike; the sender's file lies in her own chat-files folder and stays in every case.
+void TestChatFiles::deletedMessagesTakeTheirDownloadedFiles() {
+	QFETCH(QString, deleted);
+	QFETCH(bool, deletion);
+	QFETCH(QString, lies);
+	QFETCH(bool, sentOn);
+	QFETCH(bool, kept);
+	QVERIFY(startPeers(false));
+	const QString older = mBase + "/older";
+	mAlice.core()->setChatMessageFilesDirectories({mBase.toStdString()});
+	if (lies == "older folder") mBob.core()->setChatMessageFilesDirectories({older.toStdString()});
+	for (auto *peer : {&mAlice, &mBob})
+		peer->core()->enableChatMessageFilesDeletion(deletion);
+	const QString source = mBase + "/photo.bin";
+	QVERIFY(writeRandomFile(source, 4096));
+	auto sent = sendFile(fileContent(source));
+	QTRY_COMPARE_WITH_TIMEOUT(mBobNews->received.size(), size_t(1), 30000);
+	auto received = mBobNews->received.front();
+	auto content = received->getContents().front();
+	if (lies == "elsewhere") {
+		QDir().mkpath(mBase + "/elsewhere");
+		content->setFilePath((mBase + "/elsewhere/photo.bin").toStdString());
+	}
+	QVERIFY(received->downloadContent(content));
+	QTRY_COMPARE_WITH_TIMEOUT(received->getState(), State::FileTransferDone, 30000);
+	const QString path = QString::fromStdString(content->getFilePath());
+	QCOMPARE(digestOf(path), digestOf(source));
+	if (lies == "older folder") {
+		QVERIFY(path.startsWith(older + "/"));
+		mBob.core()->setChatMessageFilesDirectories({older.toStdString(), mDownloads.toStdString()});
+	}
+	auto bobRoom = received->getChatRoom();
+	if (sentOn) {
+		mBob.core()->setFileTransferServer(mUploadUrl.toStdString());
+		auto again = bobRoom->createEmptyMessage();
+		again->addFileContent(fileContent(path));
+		again->send();
+		QTRY_COMPARE_WITH_TIMEOUT(again->getState(), State::DeliveredToUser, 30000);
+	}
+	for (const auto &[room, message] : {std::pair{mRoom, sent}, std::pair{bobRoom, received}}) {
+		if (deleted == "message")
+			room->deleteMessage(message);
+		else if (deleted == "history")
+			room->deleteHistory();
+		else
+			room->getCore()->deleteChatRoom(room);
+	}
+	QVERIFY(!bobRoom->findMessage(received->getMessageId()));
+	QCOMPARE(QFileInfo::exists(path), kept);
+	QVERIFY(QFileInfo::exists(source));
 }
 
 QTEST_GUILESS_MAIN(TestChatFiles)

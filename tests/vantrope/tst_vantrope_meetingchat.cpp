@@ -3,7 +3,7 @@
 #include <QUdpSocket>
 
 #include "ChatNews.h"
-#include "MeetingAttendees.h"
+#include "MeetingFixtures.h"
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
 #include "vantrope/ChatMessage.h"
@@ -13,7 +13,7 @@
 #include "vantrope/conference/MeetingBook.h"
 
 using namespace vantrope;
-using namespace meetingattendees;
+using namespace meetingfixtures;
 
 namespace {
 

@@ -4,12 +4,13 @@
 #include <QTimeZone>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <map>
 
 #include "CallFixtures.h"
 #include "FocusProcess.h"
 #include "Kamailio.h"
-#include "MeetingAttendees.h"
+#include "MeetingFixtures.h"
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -18,6 +19,7 @@
 #include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Content.h"
 #include "vantrope/Participant.h"
+#include "vantrope/ParticipantDevice.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
 #include "vantrope/internal/ReHandle.h"
@@ -30,7 +32,7 @@
 
 using namespace vantrope;
 using namespace callfixtures;
-using namespace meetingattendees;
+using namespace meetingfixtures;
 
 namespace {
 // Who a core is told is in a conference, from the conference-state notifications it subscribed to.
@@ -127,17 +129,6 @@ private:
 	internal::ReHandle<struct sipnot> mNotifier;
 };
 
-// A conference's participants as "user(devices)", sorted.
-QStringList participantsOf(const std::shared_ptr<Conference> &conference) {
-	QStringList shown;
-	for (const auto &participant : conference->getParticipantList())
-		shown << QString("%1(%2)")
-		             .arg(QString::fromStdString(participant->getAddress()->getUsername()))
-		             .arg(participant->getDevices().size());
-	shown.sort();
-	return shown;
-}
-
 // Each hears the two others, each for a second and a half once the mix has settled, and never itself.
 // Listened to until then: a singer the machine stalls is heard for less of the time, not less clearly.
 void eachHearsTheOthers(Singers &singers) {
@@ -175,6 +166,42 @@ std::string calendarText(const std::string &uri, const std::string &organizer, i
 	       "DTSTART:20260105T140000Z\r\nDURATION:PT30M\r\nSUMMARY:" + summary + "\r\nORGANIZER:" + organizer +
 	       "\r\nSEQUENCE:" + std::to_string(sequence) + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
+
+uint32_t nowMs() {
+	return uint32_t(
+	    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+	        .count());
+}
+
+// Waits until `tile` got `count` more numbered pictures; fails when more than 1 % were lost.
+void expectTilePictures(const Tile &tile, uint32_t count) {
+	const auto stampOf = [&] { return media::TestPattern::read(tile.renderer->output()->frame()); };
+	QTRY_VERIFY_WITH_TIMEOUT(stampOf(), 10000);
+	const uint64_t shownBefore = tile.renderer->output()->presented();
+	const uint32_t first = stampOf()->number;
+	QTRY_VERIFY_WITH_TIMEOUT(stampOf() && stampOf()->number >= first + count, 20000);
+	const uint32_t last = stampOf()->number;
+	const uint64_t shown = tile.renderer->output()->presented() - shownBefore;
+	// The count and the last picture are read a moment apart: one picture of slack.
+	const double lost = 1.0 - double(shown + 1) / double(last - first);
+	QVERIFY2(lost <= 0.01, qPrintable(QString("%1 of %2 pictures shown").arg(shown).arg(last - first)));
+}
+
+// What a device's listeners last heard of its video.
+struct CapabilityEvents : ParticipantDeviceListener {
+	MediaDirection video = MediaDirection::SendRecv;
+	void onStreamCapabilityChanged(const Device &, MediaDirection direction, StreamType type) override {
+		if (type == StreamType::Video) video = direction;
+	}
+};
+
+// Counts the offers the peer sent to change the call.
+struct Renewals : CallListener {
+	int renewed = 0;
+	void onStateChanged(const CallPtr &, Call::State state, const std::string &) override {
+		if (state == Call::State::UpdatedByRemote) ++renewed;
+	}
+};
 } // namespace
 
 // Meetings scheduled at the test conference server, sent as chat invitations and kept in the store.
@@ -186,7 +213,7 @@ private slots:
 	void scheduledUpdatedAndCancelled();
 	void callsOfAMeetingAreLoggedWithIt();
 	void joinedThroughTheProxy();
-	void speakersVideoGoesToTheOthers();
+	void eachOnesVideoGoesToTheOthers();
 	void adHocConferenceThroughTheFactory();
 	void withoutServerSchedulingFails();
 	void focusStateDrivesTheParticipants();
@@ -564,8 +591,11 @@ void TestMeetings::focusStateDrivesTheParticipants() {
 	QCOMPARE(conference->getState(), Conference::State::Terminated);
 }
 
-// Three participants filming: whoever speaks is seen by the two others, through the server.
-void TestMeetings::speakersVideoGoesToTheOthers() {
+// Three participants filming, each with a pattern of its own: each one's video reaches the two
+// others as a stream of its own, drawn at its device, whoever speaks; the speaker's is on the
+// call's own line too. A camera turned off leaves its device without video, and one who leaves
+// takes its stream away.
+void TestMeetings::eachOnesVideoGoesToTheOthers() {
 	Focus focus;
 	QVERIFY(focus.start());
 	const QString base = folder();
@@ -583,22 +613,23 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
 	const auto address = scheduling.scheduler->getInfo()->getUri();
 
-	// All join with video, their microphones muted.
+	// All join with video, their microphones muted, one after the other: each join brings the
+	// others' offers a new stream.
 	std::vector<std::shared_ptr<Call>> calls;
 	for (auto &attendee : attendees) {
-		// Encrypted, as the program calls a meeting: the marks on the pictures are in what is protected.
+		// Encrypted, as the program calls a meeting: each stream is protected on each leg.
 		auto params = withVideo(attendee.peer);
 		params->setMediaEncryption(MediaEncryption::ZRTP);
 		calls.push_back(attendee.peer.core()->inviteAddressWithParams(address, params));
 		QVERIFY(calls.back());
 		calls.back()->setMicrophoneMuted(true);
+		QTRY_COMPARE_WITH_TIMEOUT(calls.back()->getState(), Call::State::StreamsRunning, 10000);
 	}
 	std::vector<std::unique_ptr<Tile>> screens;
 	// Each one's tiles of the two others' devices, by the pattern their camera stamps.
 	std::vector<std::map<int, std::pair<std::shared_ptr<ParticipantDevice>, std::unique_ptr<Tile>>>> tiles(3);
 	for (size_t i = 0; i < calls.size(); ++i) {
 		const auto &call = calls[i];
-		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
 		QVERIFY(call->getCurrentParams()->videoEnabled());
 		screens.push_back(std::make_unique<Tile>(call));
 		QTRY_COMPARE_WITH_TIMEOUT(othersIn(call).size(), size_t(2), 10000);
@@ -613,42 +644,94 @@ void TestMeetings::speakersVideoGoesToTheOthers() {
 		QVERIFY(!mine.empty());
 		QVERIFY(mine.front()->getStreamAvailability(StreamType::Video));
 	}
-	// The first speaks, then the last: the two others see each in turn (the one between moves
-	// from the first to the last), on the call and on the speaker's tile, named the active
-	// speaker; the other tile has no video. The speaker sees another one, on that one's tile.
-	for (const int speaker : {0, 2}) {
-		calls[speaker]->setMicrophoneMuted(false);
-		for (int i = 0; i < 3; ++i) {
-			const auto conference = calls[i]->getConference();
-			if (i == speaker) {
-				// Whichever the server sends it, which may change until someone else spoke.
-				const auto activeShowsItself = [&]() -> bool {
-					const auto active = conference->getActiveSpeakerParticipantDevice();
-					for (const auto &[stamp, tile] : tiles[i])
-						if (tile.first == active) return tile.second->showing() == stamp;
-					return false;
-				};
-				QTRY_VERIFY_WITH_TIMEOUT(activeShowsItself(), 10000);
-				continue;
-			}
-			QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2 + speaker, 10000);
-			const auto &[device, tile] = tiles[i].at(2 + speaker);
-			QTRY_COMPARE_WITH_TIMEOUT(tile->showing(), 2 + speaker, 10000);
-			// The tile may still hold a picture from before; the speaker's mark reaches the
-			// conference after its pictures reach the call.
-			QTRY_COMPARE_WITH_TIMEOUT(conference->getActiveSpeakerParticipantDevice(), device, 10000);
-			QVERIFY(device->getStreamAvailability(StreamType::Video));
-			const auto &other = tiles[i].at(2 + 3 - i - speaker).first;
-			QVERIFY(!other->getStreamAvailability(StreamType::Video));
+	// Every tile draws its own participant, all of its pictures: six streams at once.
+	for (const auto &own : tiles)
+		for (const auto &[stamp, tile] : own) {
+			QTRY_COMPARE_WITH_TIMEOUT(tile.second->showing(), stamp, 10000);
+			QVERIFY(tile.first->getStreamAvailability(StreamType::Video));
+			QCOMPARE(tile.first->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
 		}
-		calls[speaker]->setMicrophoneMuted(true);
-		// No tile ever got another one's pictures, even while the server switched.
-		for (const auto &own : tiles)
-			for (const auto &[stamp, tile] : own) {
-				const int shown = tile.second->showing();
-				QVERIFY2(shown == stamp || shown == -1, qPrintable(QString("%1 shows %2").arg(stamp).arg(shown)));
-			}
+	for (const auto &own : tiles)
+		for (const auto &[stamp, tile] : own)
+			expectTilePictures(*tile.second, 60);
+	// The age of each forwarded picture on screen: shown, not judged (it depends on the machine's load).
+	QStringList ages;
+	for (size_t i = 0; i < tiles.size(); ++i)
+		for (const auto &[stamp, tile] : tiles[i]) {
+			const auto shown = media::TestPattern::read(tile.second->renderer->output()->frame());
+			QVERIFY(shown);
+			ages << QString("p%1 at p%2 %3 ms").arg(stamp - 2).arg(i).arg(nowMs() - shown->captureMs);
+		}
+	qInfo("pictures on the tiles captured: %s", qPrintable(ages.join(", ")));
+
+	// The first speaks: the two others see it on their call too, and name it the active speaker;
+	// every tile still draws its own.
+	calls[0]->setMicrophoneMuted(false);
+	for (int i : {1, 2}) {
+		QTRY_COMPARE_WITH_TIMEOUT(screens[i]->showing(), 2, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(calls[i]->getConference()->getActiveSpeakerParticipantDevice(), tiles[i].at(2).first,
+		                          10000);
 	}
+	calls[0]->setMicrophoneMuted(true);
+	for (const auto &own : tiles)
+		for (const auto &[stamp, tile] : own)
+			QCOMPARE(tile.second->showing(), stamp);
+
+	// The last turns its camera off: the two others' devices of it show no video, and tell so.
+	std::vector<std::shared_ptr<CapabilityEvents>> told;
+	for (int i : {0, 1}) {
+		told.push_back(std::make_shared<CapabilityEvents>());
+		tiles[i].at(4).first->addListener(told.back());
+	}
+	auto cameraOff = calls[2]->getParams()->clone();
+	cameraOff->enableCamera(false);
+	cameraOff->setVideoDirection(MediaDirection::RecvOnly);
+	QCOMPARE(calls[2]->update(cameraOff), 0);
+	for (int i : {0, 1}) {
+		const auto &device = tiles[i].at(4).first;
+		QTRY_COMPARE_WITH_TIMEOUT(device->getStreamCapability(StreamType::Video), MediaDirection::RecvOnly, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(told[i]->video, MediaDirection::RecvOnly, 10000);
+		device->removeListener(told[i]);
+	}
+	// It still sees the others.
+	for (const auto &[stamp, tile] : tiles[2])
+		expectTilePictures(*tile.second, 30);
+
+	// The second leaves: the others' offers take its stream away; no picture of it comes after,
+	// while the first's still do.
+	auto renewals = std::make_shared<Renewals>();
+	calls[2]->addListener(renewals);
+	calls[1]->terminate();
+	QTRY_COMPARE_WITH_TIMEOUT(calls[1]->getState(), Call::State::Released, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(othersIn(calls[2]).size(), size_t(1), 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(renewals->renewed > 0, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(calls[2]->getState(), Call::State::StreamsRunning, 10000);
+	const auto &gone = *tiles[2].at(3).second;
+	const uint64_t goneShown = gone.renderer->output()->presented();
+	expectTilePictures(*tiles[2].at(2).second, 30);
+	QCOMPARE(gone.renderer->output()->presented(), goneShown);
+	calls[2]->removeListener(renewals);
+
+	// It comes back: its new stream takes the line it left, at each of the two others, who draw it
+	// from its first key frame on; nothing of another lands on its new tile meanwhile.
+	auto again = withVideo(attendees[1].peer);
+	again->setMediaEncryption(MediaEncryption::ZRTP);
+	calls[1] = attendees[1].peer.core()->inviteAddressWithParams(address, again);
+	QVERIFY(calls[1]);
+	calls[1]->setMicrophoneMuted(true);
+	for (int i : {0, 2}) {
+		QTRY_COMPARE_WITH_TIMEOUT(othersIn(calls[i]).size(), size_t(2), 10000);
+		std::shared_ptr<ParticipantDevice> back;
+		for (const auto &device : calls[i]->getConference()->getParticipantDeviceList())
+			if (device->getAddress()->getUsername() == "p1") back = device;
+		QVERIFY(back);
+		const Tile tile(back);
+		QTRY_VERIFY_WITH_TIMEOUT(tile.showing() != -1, 10000);
+		QCOMPARE(tile.showing(), 3);
+		expectTilePictures(tile, 30);
+		QCOMPARE(tile.showing(), 3);
+	}
+
 	for (const auto &call : calls)
 		call->terminate();
 	for (const auto &call : calls)

@@ -61,6 +61,8 @@ public:
 	virtual void videoFrameDecoded(int id) = 0;
 	// The peer's pictures now show another source, as a mixer names it (VideoPicture::source; 0: its own).
 	virtual void videoSourceChanged(int id, uint32_t source) = 0;
+	// The labelled lines of a server's conference that bring us pictures now changed (RFC 4574).
+	virtual void videoStreamsChanged(int id, const std::vector<std::string> &labels) = 0;
 
 	// Media security.
 	// The keys protecting the call's media changed (SDES at the start; DTLS and ZRTP once their exchange ends).

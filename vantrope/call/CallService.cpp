@@ -460,6 +460,12 @@ void CallService::onCallVideoFrame(int id) {
 	if (const auto call = find(id)) CallAccess::decodedVideoFrame(*call);
 }
 
+void CallService::onCallVideoStreams(int id, const std::vector<std::string> &labels) {
+	const auto call = find(id);
+	const auto conference = call ? call->getConference() : nullptr;
+	if (conference) ConferenceAccess::videoStreams(*conference, call, labels);
+}
+
 void CallService::onCallVideoSource(int id, uint32_t source) {
 	const auto call = find(id);
 	const auto conference = call ? call->getConference() : nullptr;

@@ -111,6 +111,7 @@ public:
 	void onCallDtmf(int id, char dtmf);
 	void onCallVideoFrame(int id);
 	void onCallVideoSource(int id, uint32_t source);
+	void onCallVideoStreams(int id, const std::vector<std::string> &labels);
 
 private:
 	// The core's sound device of that identifier; null for none.

@@ -72,7 +72,7 @@ void CallSession::notePeer(const struct sip_msg *msg) {
 
 CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media, CallEvents &events, Closed closed) :
     mStack(stack), mId(id), mOutgoing(outgoing), mSettings(std::move(media)), mEvents(events),
-    mClosed(std::move(closed)), mUpdate(stack) {
+    mClosed(std::move(closed)), mUpdate(stack), mFocusRequests(stack) {
 	watchEncryption();
 	// DTMF in RTP, whichever description the stream runs on.
 	mMedia.audio().setDtmfReceiver([this](char digit) { mEvents.dtmfReceived(mId, digit); });
@@ -83,6 +83,8 @@ CallSession::CallSession(SipStack &stack, int id, bool outgoing, CallMedia media
 }
 
 CallSession::~CallSession() {
+	// The forwarder calls into us: it lets go first.
+	forwardVideo(nullptr);
 	mStatsTimer.cancel();
 	mUpdate.cancel();
 	// The dialog goes first: libre sends the BYE or CANCEL and keeps what it needs for the answer.
@@ -292,6 +294,7 @@ void CallSession::leaveConference() {
 	mMedia.audio().setTrimming(false);
 	mConferenceVideo.reset();
 	mDeviceVideo.reset();
+	forwardVideo(nullptr);
 	if (mScreens) mScreens->remove(mId);
 	mScreens.reset();
 	chooseVideoSource();
@@ -419,8 +422,14 @@ void CallSession::startVideo() {
 			mMedia.slides().stream().askPeerForKeyFrame();
 		drawn();
 	});
+	startStreams();
 	if (const int error = mMedia.startVideo()) logWarning("Call: video cannot start: " + std::string(strerror(error)));
 	if (mScreens) mScreens->setSharing(mId, mMedia.receivesSlides());
+	const auto labels = mMedia.streams().receivedLabels();
+	if (labels != mReceivedLabels) {
+		mReceivedLabels = labels;
+		mEvents.videoStreamsChanged(mId, labels);
+	}
 	chooseVideoSource();
 }
 
@@ -459,6 +468,7 @@ int CallSession::onOffer(struct mbuf **descp, const struct sip_msg *msg, void *a
 	if (self->mEstablished && mbuf_get_left(msg->mb) == 0) {
 		// A re-INVITE without a description asks for our offer; its answer comes with the ACK.
 		self->setOfferDirection(self->mApplied);
+		self->offerStreams();
 		*descp = self->wrapped(self->mMedia.createOffer()).release();
 		return *descp ? 0 : ENOMEM;
 	}
@@ -616,6 +626,7 @@ void CallSession::modify(const Change &change) {
 	    [this] {
 		    mMedia.setVideo(mPending.video);
 		    setOfferDirection(mPending);
+		    offerStreams();
 		    return mMedia.createOffer();
 	    },
 	    [this](int status, const struct sip_msg *response) { updateDone(status, response); });
@@ -700,6 +711,14 @@ bool CallSession::isReplacedBy(const Replaces &replaces) const {
 
 bool CallSession::matches(const struct sip_msg *request) const {
 	return mSession && sip_dialog_cmp(sipsess_dialog(mSession.get()), request);
+}
+
+void CallSession::referToFocus(const std::string &referTo, std::function<void(int status)> done) {
+	if (!mEstablished || !mSession) {
+		done(-1);
+		return;
+	}
+	mFocusRequests.refer(sipsess_dialog(mSession.get()), mRoute, referTo, std::move(done));
 }
 
 bool CallSession::refuseCrossingInvite(const struct sip_msg *invite) {

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "vantrope/call/ReferTo.h"
 #include "vantrope/call/SessionUpdate.h"
 #include "vantrope/call/VoiceDevices.h"
+#include "vantrope/conference/FocusRequests.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/internal/SharedCredentials.h"
@@ -24,6 +26,7 @@
 namespace vantrope::media {
 class ConferenceMixer;
 class ConferenceVideo;
+class VideoForwarder;
 } // namespace vantrope::media
 
 namespace vantrope::internal {
@@ -88,6 +91,13 @@ public:
 	// participant's whose pictures the server sends: only those marked with `source` (0: all), so
 	// that another's pictures never land there while the server switches.
 	void showAtDevice(std::shared_ptr<VideoTarget> device, uint32_t source);
+	// A server's conference that sends each participant's video on a line of its own: the pictures
+	// of the line labelled so are drawn there (a label not named: nowhere). Which labels come is
+	// told to the events each time that changes.
+	void showStreams(std::map<std::string, std::shared_ptr<VideoTarget>> targets);
+	// A local conference that forwards its members' video (null: no longer): the peer's packets go
+	// to the others undecoded, and our offers carry a line for each other member's.
+	void forwardVideo(std::shared_ptr<media::VideoForwarder> forwarder);
 	// Media security: the user's pick of the peer's ZRTP token; the verdict goes to the events.
 	void checkAuthenticationToken(const std::string &token);
 
@@ -116,6 +126,8 @@ public:
 	bool refuseCrossingInvite(const struct sip_msg *invite);
 	// A NOTIFY of the peer about our REFER; answered here.
 	void receiveNotify(const struct sip_msg *notify);
+	// A server's conference: asks its focus, the peer, for a change of who takes part (FocusRequests).
+	void referToFocus(const std::string &referTo, std::function<void(int status)> done);
 
 private:
 	std::string withRecipients(ReHandle<struct mbuf> &offer);
@@ -128,6 +140,10 @@ private:
 	void startVideo();
 	// The conference's pictures in place of the camera while in one, the camera's again after.
 	void chooseVideoSource();
+	// The participants' own streams: where their pictures go, and which labels come now.
+	void startStreams();
+	// Before an offer of ours: the lines of the others' streams a forwarding conference sends us.
+	void offerStreams();
 	// The sound cards of the call, or its place in the conference.
 	media::CallAudio openAudio();
 	void applyMutes();
@@ -192,6 +208,12 @@ private:
 	// Whose pictures the peer said it sends last (VideoPicture::source), and those mDeviceVideo takes (0: all).
 	uint32_t mShownSource = 0;
 	uint32_t mDeviceSource = 0;
+	// A server's conference with a stream for each participant: where each label's pictures go,
+	// and the labels that come now.
+	std::map<std::string, std::shared_ptr<VideoTarget>> mStreamTargets;
+	std::vector<std::string> mReceivedLabels;
+	// The local conference that forwards its members' video, which hears of the packets we receive.
+	std::shared_ptr<media::VideoForwarder> mForwarder;
 	bool mSpeakerMuted = false;
 	std::deque<char> mInfoDigits;
 	bool mInfoInFlight = false;
@@ -207,6 +229,7 @@ private:
 	SessionUpdate mUpdate;
 	std::unique_ptr<OutgoingTransfer> mOutgoingTransfer;
 	std::unique_ptr<IncomingTransfer> mIncomingTransfer;
+	FocusRequests mFocusRequests;
 
 	ReHandle<struct sipsess> mSession;
 };

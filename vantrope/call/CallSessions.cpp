@@ -88,8 +88,13 @@ void CallSessions::connect(int id, const SipRoute &route,
 	auto session = makeSession(id, true, std::move(media));
 	CallSession *raw = session.get();
 	mSessions[id] = std::move(session);
+	SipRoute placed = route;
+	if (const auto focus = mFocusCalls.find(route.toUri); focus != mFocusCalls.end()) {
+		placed.contactUser = focus->second + ";isfocus";
+		mFocusCalls.erase(focus);
+	}
 	if (const int error =
-	        raw->connect(mSocket.get(), localAddressFor(nullptr, literal ? sa_af(&hop) : AF_UNSPEC), route, headers)) {
+	        raw->connect(mSocket.get(), localAddressFor(nullptr, literal ? sa_af(&hop) : AF_UNSPEC), placed, headers)) {
 		logWarning("Call: INVITE cannot be sent: " + std::string(strerror(error)));
 		finish(id, -1, strerror(error), false);
 	}
@@ -168,10 +173,12 @@ bool CallSessions::onDialogRequest(const struct sip_msg *msg, void *arg) {
 	auto *self = static_cast<CallSessions *>(arg);
 	const bool invite = pl_strcmp(&msg->met, "INVITE") == 0;
 	const bool notify = pl_strcmp(&msg->met, "NOTIFY") == 0;
-	if ((!invite && !notify) || !pl_isset(&msg->to.tag)) return false;
+	const bool refer = pl_strcmp(&msg->met, "REFER") == 0 && self->mFocusRequests;
+	if ((!invite && !notify && !refer) || !pl_isset(&msg->to.tag)) return false;
 	for (const auto &[id, session] : self->mSessions) {
 		if (!session->matches(msg)) continue;
 		SipStack::sendWithoutDelay(msg);
+		if (refer) return session->isEstablished() && self->mFocusRequests->take(id, msg);
 		if (invite) return session->refuseCrossingInvite(msg);
 		session->receiveNotify(msg);
 		return true;

@@ -10,6 +10,7 @@
 #include "vantrope/call/CallEvents.h"
 #include "vantrope/call/CallMedia.h"
 #include "vantrope/call/CallSession.h"
+#include "vantrope/call/FocusRequestHost.h"
 #include "vantrope/call/ForwardRule.h"
 #include "vantrope/internal/Credentials.h"
 #include "vantrope/internal/ReHandle.h"
@@ -43,6 +44,17 @@ public:
 	// A conference server's core answers each call as the focus of the conference at the address
 	// called: its Contact is that address, marked "isfocus" (RFC 4579).
 	void answerAsFocus(bool focus) { mAnswerAsFocus = focus; }
+	// Such a core takes its participants' REFERs there (null: none; they are transfers again).
+	void serveFocusRequests(std::shared_ptr<FocusRequestHost> host) { mFocusRequests = std::move(host); }
+	// And calls a participant in as the focus of `conference`: the next call placed to `target` (the
+	// Request-URI) names that address as its Contact, marked "isfocus". An empty `conference` takes
+	// back what was asked for `target`.
+	void callAsFocus(const std::string &target, const std::string &conference) {
+		if (conference.empty())
+			mFocusCalls.erase(target);
+		else
+			mFocusCalls[target] = conference;
+	}
 	// INVITEs of a conference focus that bring no media go there: they are group chat rooms.
 	void setFocus(FocusSignalling *focus) { mFocus = focus; }
 	struct sipsess_sock *socket() const {
@@ -66,7 +78,8 @@ public:
 private:
 	static void onConnect(const struct sip_msg *msg, void *arg);
 	// Requests inside our dialogs that libre's sessions do not take as we need: a re-INVITE
-	// that crosses ours, and the NOTIFYs of our transfers. Seen before the sessions see them.
+	// that crosses ours, the NOTIFYs of our transfers, and a focus's participants' REFERs. Seen
+	// before the sessions see them.
 	static bool onDialogRequest(const struct sip_msg *msg, void *arg);
 	// The established call an INVITE with Replaces takes over, in `replaced` (0 without Replaces);
 	// false when it names no call of ours, which refuses the INVITE.
@@ -87,6 +100,9 @@ private:
 	std::vector<ForwardRule> mForwardRules;
 	FocusSignalling *mFocus = nullptr;
 	bool mAnswerAsFocus = false;
+	std::shared_ptr<FocusRequestHost> mFocusRequests;
+	// The conference each call placed next to a target speaks for, until it is placed.
+	std::map<std::string, std::string> mFocusCalls;
 	int mNextIncomingId = -1; // incoming calls get negative ids, the core's own are positive; none gets 0
 	// The certificate of every DTLS-SRTP call of the core.
 	std::shared_ptr<media::DtlsIdentity> mDtlsIdentity;

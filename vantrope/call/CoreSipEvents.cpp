@@ -55,6 +55,10 @@ void CoreSipEvents::videoSourceChanged(int id, uint32_t source) {
 	mRelay.post([=, &calls = mCalls](Core &) { calls.onCallVideoSource(id, source); });
 }
 
+void CoreSipEvents::videoStreamsChanged(int id, const std::vector<std::string> &labels) {
+	mRelay.post([=, &calls = mCalls](Core &) { calls.onCallVideoStreams(id, labels); });
+}
+
 void CoreSipEvents::encryptionChanged(int id, const media::EncryptionState &state) {
 	mRelay.post([=, &calls = mCalls](Core &) { calls.onEncryptionChanged(id, state); });
 }

@@ -29,6 +29,7 @@ public:
 	void dtmfReceived(int id, char digit) override;
 	void videoFrameDecoded(int id) override;
 	void videoSourceChanged(int id, uint32_t source) override;
+	void videoStreamsChanged(int id, const std::vector<std::string> &labels) override;
 	void encryptionChanged(int id, const media::EncryptionState &state) override;
 	void encryptionFailed(int id, const std::string &why) override;
 	void authenticationTokenVerified(int id, bool verified) override;

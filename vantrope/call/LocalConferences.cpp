@@ -7,6 +7,7 @@
 #include "vantrope/call/ConferenceScreens.h"
 #include "vantrope/media/ConferenceMixer.h"
 #include "vantrope/media/ConferenceVideo.h"
+#include "vantrope/media/VideoForwarder.h"
 
 namespace vantrope::internal {
 
@@ -30,6 +31,7 @@ void LocalConferences::open(int id, const CallMedia &local) {
 	conference.mixer = std::make_shared<media::ConferenceMixer>();
 	conference.video = std::make_shared<media::ConferenceVideo>();
 	conference.screens = std::make_shared<ConferenceScreens>();
+	if (mForwardVideo) conference.forwarder = std::make_shared<media::VideoForwarder>();
 	enter(id, local);
 	if (!mLevels.isRunning()) listen();
 }
@@ -51,8 +53,10 @@ void LocalConferences::add(int id, int callId, std::shared_ptr<VideoTarget> devi
 	if (!conference) return;
 	remove(callId); // from any other conference first
 	conference->calls.insert(callId);
-	if (CallSession *session = mSessions.find(callId))
+	if (CallSession *session = mSessions.find(callId)) {
 		session->joinConference(conference->mixer, conference->video, std::move(device), conference->screens);
+		if (conference->forwarder) session->forwardVideo(conference->forwarder);
+	}
 }
 
 void LocalConferences::remove(int callId) {
@@ -71,6 +75,7 @@ void LocalConferences::listen() {
 			auto &speakers = conference.speakers;
 			if (!speakers.update(conference.mixer->takeLevels(), now)) continue;
 			conference.video->setSpeakers(speakers.active(), speakers.previous());
+			if (conference.forwarder) conference.forwarder->setSpeakers(speakers.active(), speakers.previous());
 			conference.screens->setSpeakers(speakers.active(), speakers.previous());
 			mSessions.events().conferenceSpeakers(
 			    id, std::vector<int>(speakers.speaking().begin(), speakers.speaking().end()), speakers.active());

@@ -12,6 +12,7 @@
 namespace vantrope::media {
 class ConferenceMixer;
 class ConferenceVideo;
+class VideoForwarder;
 } // namespace vantrope::media
 
 namespace vantrope::internal {
@@ -21,7 +22,8 @@ class ConferenceScreens;
 
 // The mixers of the core's local conferences, by the core's conference id, and
 // the calls that take part in each: their sound mixed, their video passed on to
-// one another as the active speaker's, and who speaks told to the core. Network
+// one another as the active speaker's (or, on a conference server, each one's forwarded to
+// the others as a stream of its own), and who speaks told to the core. Network
 // thread only; owned with the sessions.
 class LocalConferences {
 public:
@@ -42,11 +44,15 @@ public:
 	void enter(int id, const CallMedia &local);
 	void leave(int id);
 	void setMicrophoneMuted(int id, bool muted);
+	// A conference server's: the conferences opened from now on forward each member's video to the
+	// others as a stream of its own, undecoded, in place of the active speaker's.
+	void forwardVideo(bool forward) { mForwardVideo = forward; }
 
 private:
 	struct Conference {
 		std::shared_ptr<media::ConferenceMixer> mixer;
 		std::shared_ptr<media::ConferenceVideo> video;
+		std::shared_ptr<media::VideoForwarder> forwarder;
 		std::shared_ptr<ConferenceScreens> screens;
 		media::SpeakerSelection speakers;
 		std::set<int> calls;
@@ -58,6 +64,7 @@ private:
 
 	CallSessions &mSessions;
 	std::map<int, Conference> mConferences;
+	bool mForwardVideo = false;
 	ReTimer mLevels;
 };
 

@@ -1,7 +1,10 @@
 #include "vantrope/chat/ChatFiles.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <set>
 
 #include "vantrope/ChatMessage.h"
 #include "vantrope/Content.h"
@@ -46,8 +49,9 @@ void ChatFiles::stop() {
 }
 
 std::string ChatFiles::downloadFolder() const {
+	// The application appends the folder chosen last: older ones stay listed for their files.
 	const auto folders = mCore.getChatMessageFilesDirectories();
-	if (!folders.empty() && !folders.front().empty()) return folders.front();
+	if (!folders.empty() && !folders.back().empty()) return folders.back();
 	// The application keeps the factory's folder on its download folder setting.
 	if (const std::string folder = Factory::get()->getDownloadDir(); !folder.empty()) return folder;
 	return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
@@ -158,6 +162,34 @@ void ChatFiles::cancel(const std::shared_ptr<ChatMessage> &message) {
 	if (!transfer || !mTransfers) return;
 	mTransfers->cancel(transfer);
 	ChatMessageAccess::enterState(*message, ChatMessage::State::FileTransferCancelling);
+}
+
+bool ChatFiles::inChatFilesFolder(const std::string &path) const {
+	const QFileInfo file(QString::fromStdString(path));
+	// A link may lead anywhere: only a plain file of ours is ever deleted.
+	if (!file.isFile() || file.isSymLink()) return false;
+	const QString resolved = file.canonicalFilePath();
+	for (const auto &folder : mCore.getChatMessageFilesDirectories()) {
+		const QString root = QDir(QString::fromStdString(folder)).canonicalPath();
+		if (!root.isEmpty() && root != "/" && resolved.startsWith(root + '/')) return true;
+	}
+	return false;
+}
+
+void ChatFiles::deleteWithFiles(const std::vector<Store::Message> &messages, const std::function<void()> &remove) {
+	auto *store = mCore.store();
+	std::set<std::string> downloaded, sent;
+	if (store && mCore.chatMessageFilesDeletionEnabled())
+		for (const auto &row : messages)
+			if (row.id)
+				for (const auto &file : store->contentFiles(row.id))
+					(row.outgoing ? sent : downloaded).insert(file.path);
+	remove();
+	for (const auto &path : downloaded) {
+		if (path.empty() || sent.count(path) || store->isContentFile(path) || !inChatFilesFolder(path)) continue;
+		if (!QFile::remove(QFileInfo(QString::fromStdString(path)).canonicalFilePath()))
+			logWarning("Chat: the downloaded file of a deleted message could not be deleted");
+	}
 }
 
 } // namespace vantrope::internal

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "vantrope/internal/Store.h"
 
 namespace vantrope {
 class ChatMessage;
@@ -15,7 +19,7 @@ class ChatService;
 class FileTransfers;
 
 // Files of chat messages: uploaded to the file-sharing server before their message goes, one after
-// the other, and downloaded on request into the download folder.
+// the other, downloaded on request into the download folder, and deleted with their messages.
 class ChatFiles {
 public:
 	// Part of `chat`.
@@ -32,10 +36,15 @@ public:
 	void downloadIfAutomatic(const std::shared_ptr<ChatMessage> &message);
 	// At stop: transfers under way end, unreported.
 	void stop();
+	// Deletes the stored `messages` through `remove`. With the core's file deletion on, the files
+	// the received ones among them downloaded go too: those that lie in a chat-files folder and that
+	// no message kept names. A sent file is the user's own and stays, wherever it lies.
+	void deleteWithFiles(const std::vector<Store::Message> &messages, const std::function<void()> &remove);
 
 private:
 	FileTransfers &transfers();
 	std::string downloadFolder() const;
+	bool inChatFilesFolder(const std::string &path) const;
 
 	Core &mCore;
 	ChatService &mChat;

@@ -4,6 +4,7 @@
 #include "vantrope/Address.h"
 #include "vantrope/Content.h"
 #include "vantrope/Core.h"
+#include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/internal/ChatMessageAccess.h"
@@ -210,7 +211,8 @@ void ChatRoom::deleteMessage(const std::shared_ptr<ChatMessage> &message) {
 	VANTROPE_ROOM_STORE()
 	const int64_t id = message ? internal::ChatMessageAccess::row(*message).id : 0;
 	if (!id || message->getChatRoom().get() != this) return;
-	store->deleteMessage(id);
+	core->chat().files().deleteWithFiles({internal::ChatMessageAccess::row(*message)},
+	                                     [store, id]() { store->deleteMessage(id); });
 	mEvents.erase(id);
 	mMessages.erase(id);
 	internal::ChatMessageAccess::unstored(*message);
@@ -218,7 +220,8 @@ void ChatRoom::deleteMessage(const std::shared_ptr<ChatMessage> &message) {
 
 void ChatRoom::deleteHistory() {
 	VANTROPE_ROOM_STORE()
-	store->deleteMessages(mRow.id);
+	core->chat().files().deleteWithFiles(store->messagesWithFiles(mRow.id),
+	                                     [store, room = mRow.id]() { store->deleteMessages(room); });
 	for (const auto &[id, weak] : mMessages)
 		if (const auto message = weak.lock()) internal::ChatMessageAccess::unstored(*message);
 	mMessages.clear();

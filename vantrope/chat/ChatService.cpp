@@ -177,8 +177,10 @@ void ChatService::deleteChatRoom(const std::shared_ptr<ChatRoom> &room) {
 	if (room->isGroup()) room->leave();
 	mGroups->unsubscribe(*room);
 	mRooms.remove(room);
-	if (auto *store = mCore.store(); store && ChatRoomAccess::storeId(*room))
-		store->deleteRoom(ChatRoomAccess::storeId(*room));
+	if (auto *store = mCore.store(); store && ChatRoomAccess::storeId(*room)) {
+		const int64_t id = ChatRoomAccess::storeId(*room);
+		mFiles->deleteWithFiles(store->messagesWithFiles(id), [store, id]() { store->deleteRoom(id); });
+	}
 	ChatRoomAccess::enterState(*room, ChatRoom::State::Deleted);
 	tellState(room);
 }

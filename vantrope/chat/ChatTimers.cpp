@@ -4,6 +4,7 @@
 #include "vantrope/ChatRoom.h"
 #include "vantrope/Config.h"
 #include "vantrope/Core.h"
+#include "vantrope/chat/ChatFiles.h"
 #include "vantrope/chat/ChatSender.h"
 #include "vantrope/chat/ChatService.h"
 #include "vantrope/internal/ChatMessageAccess.h"
@@ -58,7 +59,7 @@ void ChatTimers::expireEphemeral(time_t now) {
 	for (const auto &row : store->ephemeralDue(now)) {
 		const auto room = mChat.roomOfRow(row.room);
 		if (!room) {
-			store->deleteMessage(row.id);
+			mChat.files().deleteWithFiles({row}, [store, id = row.id]() { store->deleteMessage(id); });
 			continue;
 		}
 		const auto message = ChatRoomAccess::messageOf(*room, row);

@@ -112,6 +112,12 @@ uint32_t videoSourceOf(const internal::wire::ConferenceEndpoint &endpoint) {
 	return 0;
 }
 
+std::string videoLabelOf(const internal::wire::ConferenceEndpoint &endpoint) {
+	for (const auto &media : endpoint.media)
+		if (media.type == "video") return media.label;
+	return {};
+}
+
 // What we do with video on `call`, from our side: nothing while it has none agreed.
 MediaDirection ourVideo(const Call &call) {
 	const auto current = call.getCurrentParams();
@@ -272,8 +278,13 @@ int Conference::inviteParticipants(const std::list<std::shared_ptr<Address>> &ad
                                    const std::shared_ptr<const CallParams> &params) {
 	const auto core = mCore.lock();
 	if (!core || mState != State::Created || addresses.empty()) return -1;
-	if (mFactory) return inviteThroughFactory(addresses, params);
-	if (mRemote) return -1;
+	if (mFactory && !mFocusCall) return inviteThroughFactory(addresses, params);
+	if (mRemote) {
+		int asked = 0;
+		for (const auto &address : addresses)
+			if (askFocus(address, "") != 0) asked = -1;
+		return asked;
+	}
 	int result = 0;
 	for (const auto &address : addresses) {
 		const auto call = core->inviteAddressWithParams(address, params ? params : core->createCallParams(nullptr));
@@ -302,7 +313,11 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 }
 
 int Conference::removeParticipant(const std::shared_ptr<Participant> &participant) {
-	if (mRemote) return -1;
+	if (mRemote) {
+		const bool listed = std::any_of(mMembers.begin(), mMembers.end(),
+		                                [&](const Member &member) { return member.participant == participant; });
+		return listed ? askFocus(participant->getAddress(), "method=BYE") : -1;
+	}
 	const auto found = std::find_if(mMembers.begin(), mMembers.end(),
 	                                [&](const Member &member) { return member.participant == participant; });
 	if (found == mMembers.end()) return -1;
@@ -330,6 +345,11 @@ void Conference::setParticipantAdminStatus(const std::shared_ptr<Participant> &p
 		                  return member.participant == participant;
 	                  });
 	if (!ours) return;
+	// The server's state tells the change once its focus made it.
+	if (mRemote) {
+		askFocus(participant->getAddress(), admin ? "admin=1" : "admin=0");
+		return;
+	}
 	ParticipantAccess::setAdmin(*participant, admin);
 	tell([participant](const std::shared_ptr<Conference> &self) {
 		self->mListeners.notify(
@@ -593,6 +613,7 @@ void Conference::onVideoSource(const std::shared_ptr<Call> &call, uint32_t sourc
 }
 
 void Conference::showSentDevice() {
+	if (mLabelledStreams) return showStreams();
 	const auto core = mCore.lock();
 	if (!core || !mRemote || !mFocusCall) return;
 	std::shared_ptr<ParticipantDevice> named, only;
@@ -739,8 +760,11 @@ void Conference::applyState(const internal::wire::ConferenceState &state) {
 		const auto address = Address::create(user.entity);
 		if (!address) continue;
 		named.push_back(address);
-		// We are in through our own call; the server names us among the others.
-		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) continue;
+		// We are in through our own call; the server names us among the others, with our rights.
+		if (mMe && mMe->getAddress() && mMe->getAddress()->weakEqual(address)) {
+			if (user.state != internal::wire::ConferenceUser::State::Deleted) applyOwnRole(user.admin);
+			continue;
+		}
 		applyUser(user);
 	}
 	if (state.full) dropUnnamed(named);
@@ -817,6 +841,7 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 			ParticipantDeviceAccess::belongTo(*device, participant);
 			ParticipantDeviceAccess::startAs(*device, state, mutedOf(endpoint));
 			ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
+			ParticipantDeviceAccess::setVideoLabel(*device, videoLabelOf(endpoint));
 			// The server sends one device's pictures: which one is told apart.
 			ParticipantDeviceAccess::show(*device, false);
 			devices.push_back(device);
@@ -830,10 +855,13 @@ void Conference::applyUser(const internal::wire::ConferenceUser &user) {
 		devices.push_back(device);
 		const bool videoChanged = device->getStreamCapability(StreamType::Video) != video;
 		ParticipantDeviceAccess::setVideo(*device, video, videoSourceOf(endpoint));
+		ParticipantDeviceAccess::setVideoLabel(*device, videoLabelOf(endpoint));
 		const bool muted = mutedOf(endpoint);
 		announcements.push_back([device, state, videoChanged, muted](const std::shared_ptr<Conference> &self) {
 			const bool stateChanged = ParticipantDeviceAccess::changeState(*device, state);
 			const bool mutedChanged = ParticipantDeviceAccess::changeMuted(*device, muted);
+			// Its own listeners hear of its camera as the conference's do.
+			if (videoChanged) ParticipantDeviceAccess::tellVideoCapability(*device);
 			self->mListeners.notify([&](ConferenceListener &listener) {
 				if (stateChanged) listener.onParticipantDeviceStateChanged(self, device, state);
 				if (mutedChanged) listener.onParticipantDeviceIsMuted(self, device, muted);

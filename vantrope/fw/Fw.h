@@ -53,6 +53,9 @@ void fw_ticker_destroy(FWTicker *ticker);
 // Runs the chain that starts at `source` until it is detached.
 int fw_ticker_attach(FWTicker *ticker, FWFilter *source);
 int fw_ticker_detach(FWTicker *ticker, FWFilter *source);
+// Any thread, at once: 1 while a chain attached has not opened its devices yet, else 0. Detaching
+// it, or destroying the ticker, waits for that, which a sound server may hold back for good.
+int fw_ticker_is_opening(FWTicker *ticker);
 
 // A media file reader (WAV, Matroska, and what else FFmpeg reads). The sound card,
 // window and display arguments are not used: it plays nothing.

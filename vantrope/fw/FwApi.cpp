@@ -67,6 +67,10 @@ int fw_ticker_detach(FWTicker *ticker, FWFilter *source) {
 	return ticker ? ticker->detach(source) : -1;
 }
 
+int fw_ticker_is_opening(FWTicker *ticker) {
+	return ticker && ticker->opening() ? 1 : 0;
+}
+
 FWMediaPlayer *fw_media_player_new(FWFactory *factory, const char *, const char *, void *) {
 	return factory ? new FWMediaPlayer() : nullptr;
 }

@@ -40,6 +40,7 @@ void FWTicker::run() {
 	for (const auto &source : mSources)
 		if (source.prepared) postprocessChain(source.filter);
 	mSources.clear();
+	mUnopened.store(0, std::memory_order_release);
 	mLooping = false;
 	mChanged.notify_all();
 }
@@ -54,7 +55,10 @@ void FWTicker::tick() {
 	bool removed = false;
 	for (auto it = mSources.begin(); it != mSources.end();) {
 		if (it->leaving) {
-			if (it->prepared) postprocessChain(it->filter);
+			if (it->prepared)
+				postprocessChain(it->filter);
+			else
+				mUnopened.fetch_sub(1, std::memory_order_release);
 			it = mSources.erase(it);
 			removed = true;
 			continue;
@@ -63,6 +67,7 @@ void FWTicker::tick() {
 			for (FWFilter *filter = it->filter; filter; filter = filter->next())
 				filter->preprocess();
 			it->prepared = true;
+			mUnopened.fetch_sub(1, std::memory_order_release);
 		}
 		it->filter->process();
 		++it;
@@ -76,6 +81,7 @@ int FWTicker::attach(FWFilter *source) {
 	if (std::any_of(mSources.begin(), mSources.end(), [&](const Source &known) { return known.filter == source; }))
 		return -1;
 	mSources.push_back({source});
+	mUnopened.fetch_add(1, std::memory_order_release);
 	return 0;
 }
 

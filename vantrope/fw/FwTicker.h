@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QThread>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
@@ -18,6 +19,9 @@ struct FWTicker : public QThread {
 	int attach(FWFilter *source);
 	// Returns once the chain no longer runs and its devices are closed.
 	int detach(FWFilter *source);
+	// Any thread, without waiting: whether an attached chain has not opened its devices yet. The
+	// sound server may keep a card opening for good, and detaching or destroying waits for it.
+	bool opening() const { return mUnopened.load(std::memory_order_acquire) > 0; }
 
 protected:
 	void run() override;
@@ -35,4 +39,6 @@ private:
 	std::condition_variable mChanged;
 	std::vector<Source> mSources;
 	bool mLooping = false;
+	// Chains attached and not prepared yet.
+	std::atomic<int> mUnopened = 0;
 };

@@ -30,6 +30,11 @@ struct ConferenceAccess {
 	static void videoSource(Conference &conference, const std::shared_ptr<Call> &call, uint32_t source) {
 		conference.onVideoSource(call, source);
 	}
+	// The labelled streams of participants that the server's conference sends on its call now.
+	static void videoStreams(Conference &conference, const std::shared_ptr<Call> &call,
+	                         const std::vector<std::string> &labels) {
+		conference.onVideoStreams(call, labels);
+	}
 	static void callEnded(Conference &conference, const std::shared_ptr<Call> &call) { conference.onCallEnded(call); }
 	static void callSettled(Conference &conference, const std::shared_ptr<Call> &call) {
 		conference.onCallSettled(call);

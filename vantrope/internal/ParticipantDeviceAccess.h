@@ -28,6 +28,9 @@ struct ParticipantDeviceAccess {
 		device.mVideoSource = source;
 	}
 	static uint32_t videoSource(const ParticipantDevice &device) { return device.mVideoSource; }
+	// The label of the stream a server sends its video on (RFC 4574); empty for none.
+	static void setVideoLabel(ParticipantDevice &device, std::string label) { device.mVideoLabel = std::move(label); }
+	static const std::string &videoLabel(const ParticipantDevice &device) { return device.mVideoLabel; }
 	static void show(ParticipantDevice &device, bool shown) { device.mVideoShown = shown; }
 	// Where the conference draws its video.
 	static std::shared_ptr<VideoTarget> videoTarget(const ParticipantDevice &device) { return device.mVideo; }
@@ -43,6 +46,8 @@ struct ParticipantDeviceAccess {
 	static bool changeVideo(ParticipantDevice &device, MediaDirection video) { return device.changeVideo(video); }
 	// Whether its video is seen now, told to its listeners.
 	static void tellVideoAvailability(ParticipantDevice &device) { device.tellVideoAvailability(); }
+	// What it does with video now, told to its listeners.
+	static void tellVideoCapability(ParticipantDevice &device) { device.tellVideoCapability(); }
 };
 
 } // namespace vantrope::internal

@@ -223,6 +223,8 @@ public:
 	bool setDelivery(const Delivery &delivery);
 	std::vector<ContentFile> contentFiles(int64_t message);
 	bool setContentFile(const ContentFile &file);
+	// Whether a stored message still names the file at `path`.
+	bool isContentFile(const std::string &path);
 
 	// The keys of `record` are made here from its addresses.
 	int64_t insertCallLog(const CallRecord &record);

@@ -341,4 +341,10 @@ bool Store::setContentFile(const ContentFile &file) {
 	return replaceRow(mDb, kFiles, file);
 }
 
+bool Store::isContentFile(const std::string &path) {
+	Statement select(mDb, "SELECT 1 FROM chat_file WHERE path = ? LIMIT 1");
+	select.bind(1, path);
+	return select.step();
+}
+
 } // namespace vantrope::internal

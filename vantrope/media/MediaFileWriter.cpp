@@ -2,7 +2,10 @@
 
 #include <QString>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 #include "vantrope/internal/Log.h"
@@ -283,6 +286,18 @@ MediaFileWriter::MediaFileWriter() = default;
 
 MediaFileWriter::~MediaFileWriter() {
 	close();
+}
+
+bool MediaFileWriter::writable(const std::string &path) {
+	// Not blocking: a pipe without a reader is no file to record into.
+	constexpr int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK;
+	int fd = ::open(path.c_str(), flags | O_CREAT | O_EXCL, 0666);
+	const bool made = fd >= 0;
+	if (!made && errno == EEXIST) fd = ::open(path.c_str(), flags);
+	if (fd < 0) return false;
+	::close(fd);
+	if (made) ::unlink(path.c_str());
+	return true;
 }
 
 bool MediaFileWriter::open(const std::string &path, int rate, const VideoTrackFormat &video) {

@@ -28,6 +28,9 @@ public:
 	MediaFileWriter(const MediaFileWriter &) = delete;
 	MediaFileWriter &operator=(const MediaFileWriter &) = delete;
 
+	// Whether a file can be written at `path`: an existing one opened for writing, else one made
+	// there; nothing is left behind. Any thread; false with errno set.
+	static bool writable(const std::string &path);
 	// Samples come at `rate`. False when the file cannot be made; a WAV file takes no pictures.
 	bool open(const std::string &path, int rate, const VideoTrackFormat &video = {});
 	void write(const int16_t *samples, size_t count);

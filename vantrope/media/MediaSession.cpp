@@ -41,13 +41,14 @@ int MediaSession::open(const struct sa &localIp, Options options) {
 	if (error) return error;
 	mVideo.open(mSdp.get(), localIp, mOptions.video, mOptions.security);
 	mSlides.open(mSdp.get(), localIp, slidesOptions(), mOptions.security);
+	mStreams.open(mSdp.get(), localIp, mOptions.video, mOptions.security);
 	return 0;
 }
 
 internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 	internal::ReHandle<struct mbuf> offer;
 	if (!mSdp || mSecurity.prepareOffer() != 0 || mVideo.prepareOffer() != 0 || mSlides.prepareOffer() != 0 ||
-	    sdp_encode(offer.out(), mSdp.get(), true) != 0)
+	    mStreams.prepareOffer() != 0 || sdp_encode(offer.out(), mSdp.get(), true) != 0)
 		offer.reset();
 	return offer;
 }
@@ -55,12 +56,14 @@ internal::ReHandle<struct mbuf> MediaSession::createOffer() {
 int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	*answer = nullptr;
 	if (!mSdp || !offer || !isWellFormed(offer)) return 400;
-	const int lines = videoLines(offer);
-	if (lines >= 2 && !mPeerSlides) {
+	const auto lines = videoLines(offer);
+	if (lines.slides && !mPeerSlides) {
 		mPeerSlides = true;
 		mSlides.update(slidesOptions());
 	}
-	if (mVideo.expectOffer(lines >= 1) != 0 || mSlides.expectOffer(lines >= 2) != 0) return 500;
+	if (mVideo.expectOffer(lines.lines >= 1) != 0 || mSlides.expectOffer(lines.slides) != 0 ||
+	    mStreams.expectOffer(lines.labelled) != 0)
+		return 500;
 	if (sdp_decode(mSdp.get(), offer, true) != 0) return 400;
 	// A refused offer leaves the running stream as it was: codec, address and keys.
 	Agreement agreement;
@@ -69,6 +72,7 @@ int MediaSession::receiveOffer(struct mbuf *offer, struct mbuf **answer) {
 	if (!status) {
 		mVideo.takeOffer();
 		mSlides.takeOffer();
+		mStreams.takeOffer();
 	}
 	if (!status && sdp_encode(answer, mSdp.get(), false) != 0) status = 500;
 	if (!status) agree(agreement);
@@ -83,6 +87,7 @@ int MediaSession::receiveAnswer(struct mbuf *answer) {
 	if (!status) {
 		mVideo.takeAnswer();
 		mSlides.takeAnswer();
+		mStreams.takeAnswer();
 	}
 	if (!status) agree(agreement);
 	return status;
@@ -183,12 +188,14 @@ void MediaSession::setDirection(bool send, bool receive, bool videoSend, bool vi
 	if (mMedia) sdp_media_set_ldir(mMedia, sdpDirection(send, receive));
 	mVideo.setDirection(videoSend, videoReceive);
 	mSlides.setDirection(videoSend, videoReceive);
+	mStreams.setDirection(videoSend, videoReceive);
 }
 
 void MediaSession::setVideo(VideoMedia::Options options) {
 	mOptions.video = std::move(options);
 	mVideo.update(mOptions.video);
 	mSlides.update(slidesOptions());
+	mStreams.update(mOptions.video);
 }
 
 VideoMedia::Options MediaSession::slidesOptions() const {
@@ -211,7 +218,8 @@ int MediaSession::startVideo() {
 	mVideo.sendScreen(slides != MediaDirection::SendOnly && slides != MediaDirection::SendRecv);
 	const int error = mVideo.start(mHold);
 	const int slidesError = mSlides.start(mHold);
-	return error ? error : slidesError;
+	const int streamsError = mStreams.start(mHold);
+	return error ? error : slidesError ? slidesError : streamsError;
 }
 
 bool MediaSession::receivesSlides() const {
@@ -228,6 +236,7 @@ MediaDirection MediaSession::remoteDirection() const {
 }
 
 void MediaSession::close() {
+	mStreams.close();
 	mSlides.close();
 	mVideo.close();
 	mSecurity.close();
@@ -237,12 +246,33 @@ void MediaSession::close() {
 	mPeerSlides = false;
 }
 
-int MediaSession::videoLines(const struct mbuf *mb) {
-	const std::string text(reinterpret_cast<const char *>(mbuf_buf(mb)), mbuf_get_left(mb));
-	int lines = text.rfind("m=video ", 0) == 0 ? 1 : 0;
-	for (size_t at = text.find("\nm=video "); at != std::string::npos; at = text.find("\nm=video ", at + 1))
-		++lines;
-	return lines;
+MediaSession::VideoLines MediaSession::videoLines(const struct mbuf *mb) {
+	std::istringstream in(std::string(reinterpret_cast<const char *>(mbuf_buf(mb)), mbuf_get_left(mb)));
+	VideoLines found;
+	bool video = false, labelled = false, slides = false;
+	const auto close = [&] {
+		if (!video) return;
+		++found.lines;
+		found.slides = found.slides || slides;
+		// The first is the call's own, labelled or not.
+		if (labelled && !slides && found.lines > 1) ++found.labelled;
+	};
+	std::string line;
+	while (std::getline(in, line)) {
+		if (!line.empty() && line.back() == '\r') line.pop_back();
+		if (line.rfind("m=", 0) == 0) {
+			close();
+			video = line.rfind("m=video ", 0) == 0;
+			labelled = slides = false;
+		} else if (video) {
+			labelled = labelled || line.rfind("a=label:", 0) == 0;
+			slides = slides || line == "a=content:slides";
+		}
+	}
+	close();
+	// A peer that marks none: its second video line is its screen.
+	if (!found.slides && found.lines - static_cast<int>(found.labelled) >= 2) found.slides = true;
+	return found;
 }
 
 bool MediaSession::isWellFormed(const struct mbuf *mb) {

@@ -7,6 +7,7 @@
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/media/AudioStream.h"
 #include "vantrope/media/MediaSecurity.h"
+#include "vantrope/media/ParticipantStreams.h"
 #include "vantrope/media/VideoMedia.h"
 
 namespace vantrope::media {
@@ -72,6 +73,9 @@ public:
 	VideoMedia &slides() { return mSlides; }
 	// The peer's screen comes on the slides line now.
 	bool receivesSlides() const;
+	// A conference's own stream for each participant, after the other lines.
+	ParticipantStreams &streams() { return mStreams; }
+	const ParticipantStreams &streams() const { return mStreams; }
 	void close();
 
 private:
@@ -92,7 +96,13 @@ private:
 	int addTelephoneEvents();
 	void findTelephoneEvents(Agreement &agreement) const;
 	static bool isWellFormed(const struct mbuf *mb);
-	static int videoLines(const struct mbuf *mb);
+	// The video lines of a description: how many, how many carry a label, and whether one is slides.
+	struct VideoLines {
+		int lines = 0;
+		size_t labelled = 0;
+		bool slides = false;
+	};
+	static VideoLines videoLines(const struct mbuf *mb);
 	// The slides line's wishes, from the call's video ones.
 	VideoMedia::Options slidesOptions() const;
 
@@ -102,7 +112,8 @@ private:
 	AudioStream mAudio;
 	MediaSecurity mSecurity; // uses mAudio: declared after it
 	VideoMedia mVideo;
-	VideoMedia mSlides;       // its line after mVideo's: lines pair up in order
+	VideoMedia mSlides; // its line after mVideo's: lines pair up in order
+	ParticipantStreams mStreams;
 	bool mPeerSlides = false; // the peer offered a slides line in this session
 	CodecInfo mCodec;
 	int mEventSendPt = -1;

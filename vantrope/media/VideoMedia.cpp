@@ -31,8 +31,18 @@ void VideoMedia::open(struct sdp_session *session, const struct sa &localIp, Opt
 }
 
 void VideoMedia::update(Options options) {
+	const bool relabelled = options.label != mOptions.label;
 	mOptions = std::move(options);
-	if (mMedia) applyDirection();
+	if (!mMedia) return;
+	applyDirection();
+	if (!relabelled) return;
+	sdp_media_del_lattr(mMedia, "label");
+	if (!mOptions.label.empty()) (void)sdp_media_set_lattr(mMedia, false, "label", "%s", mOptions.label.c_str());
+}
+
+std::string VideoMedia::remoteLabel() const {
+	const char *label = mMedia ? sdp_media_rattr(mMedia, "label") : nullptr;
+	return label ? label : std::string();
 }
 
 void VideoMedia::replaceCapture(std::function<std::unique_ptr<VideoCapture>()> openCapture) {
@@ -54,6 +64,8 @@ int VideoMedia::addLine() {
 	mSecurity.prepare(mSession, mMedia, mStream.rtp(), mSecuritySettings);
 	if (!mOptions.content.empty() &&
 	    (error = sdp_media_set_lattr(mMedia, false, "content", "%s", mOptions.content.c_str())))
+		return error;
+	if (!mOptions.label.empty() && (error = sdp_media_set_lattr(mMedia, false, "label", "%s", mOptions.label.c_str())))
 		return error;
 	for (const auto &codec : mOptions.codecs) {
 		char id[8];
@@ -149,6 +161,7 @@ int VideoMedia::start(bool hold) {
 	settings.remote = mRemote;
 	settings.encoding = mOptions.encoding;
 	settings.dropOneIn = mOptions.dropOneIn;
+	settings.relay = mOptions.relay;
 	const enum sdp_dir dir = sdp_media_dir(mMedia);
 	// Held, refused or not agreed: the stream idles, its socket kept for a later offer.
 	settings.send = mAgreed && (dir & SDP_SENDONLY) != 0 && !hold && !sa_is_any(&mRemote);

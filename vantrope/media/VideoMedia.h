@@ -29,6 +29,10 @@ public:
 		std::function<std::unique_ptr<VideoCapture>()> openScreen;
 		// The line's RFC 4796 content label ("slides"); empty for none.
 		std::string content;
+		// The line's RFC 4574 label, which a conference's state names it by; empty for none.
+		std::string label;
+		// The line sends what VideoStream::forward() is given, coded elsewhere (a conference's forwarder).
+		bool relay = false;
 		// Test interface: one outgoing RTP packet in this many is dropped (0: none).
 		unsigned dropOneIn = 0;
 		// Test interface: a peer's slides line is refused, as by a peer that knows none.
@@ -64,6 +68,9 @@ public:
 	void setShow(VideoStream::Show show) { mStream.setShow(std::move(show)); }
 	// The shared screen in place of the camera from the next start on (the peer took no line for it).
 	void sendScreen(bool screen) { mScreenWanted = screen; }
+
+	// The label the peer's description gives the line (RFC 4574); empty for none.
+	std::string remoteLabel() const;
 
 	// Whether the last offer/answer runs video, and with what.
 	bool isAgreed() const { return mAgreed; }

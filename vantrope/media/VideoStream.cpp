@@ -29,9 +29,10 @@ int VideoStream::start(Settings settings) {
 	if (!mRtp) return EINVAL;
 	// The most it may send; the peer's reports keep it below while they tell of losses.
 	mRate.setCeiling(settings.encoding.bitrateKbps);
-	const bool codecChanged = !mDecoder || mCodec.name != settings.codec.name ||
-	                          mEncoding.width != settings.encoding.width ||
-	                          mEncoding.height != settings.encoding.height;
+	mRelay = settings.relay;
+	const bool codecChanged =
+	    !mRelay && (!mDecoder || mCodec.name != settings.codec.name || mEncoding.width != settings.encoding.width ||
+	                mEncoding.height != settings.encoding.height);
 	if (codecChanged) {
 		auto encoding = settings.encoding;
 		encoding.bitrateKbps = mRate.target();
@@ -62,7 +63,8 @@ int VideoStream::start(Settings settings) {
 		if (!mStats.startedAtMs) mStats.startedAtMs = tmr_jiffies();
 	}
 	if (!mRunning) {
-		if (const int error = mSender.start()) return error;
+		// A relay sends what it is handed, in the network thread: no coding thread.
+		if (const int error = mRelay ? 0 : mSender.start()) return error;
 		mRunning = true;
 		mTimestampBase = rand_u32();
 		mNextTick = tmr_jiffies();
@@ -148,13 +150,42 @@ void VideoStream::send(VideoSender::Picture &picture) {
 	mStats.packetsSent += sent;
 }
 
+void VideoStream::forward(const RtpPacket &packet) {
+	if (!sends() || packet.codec != mCodec.name) return;
+	constexpr size_t room = RtpSession::kContributorRoom + RTP_HEADER_SIZE;
+	internal::ReHandle<struct mbuf> mb(mbuf_alloc(room + packet.size));
+	if (!mb) return;
+	mb.get()->pos = mb.get()->end = room;
+	mbuf_write_mem(mb.get(), packet.payload, packet.size);
+	mb.get()->pos = room;
+	mRtp.setContributor(packet.source);
+	if (rtp_send(mRtp.get(), &mRemote, false, packet.marker, static_cast<uint8_t>(mCodec.payloadType), packet.timestamp,
+	             mb.get()) != 0)
+		return;
+	std::lock_guard<std::mutex> lock(mStatsMutex);
+	++mStats.packetsSent;
+	mStats.bytesSent += RTP_HEADER_SIZE + (packet.source ? RtpSession::kContributorRoom : 0) + packet.size;
+	if (packet.marker) ++mStats.picturesSent;
+}
+
 void VideoStream::onRtp(const struct sa *, const struct rtp_header *hdr, struct mbuf *mb, void *arg) {
 	static_cast<VideoStream *>(arg)->receive(*hdr, mb);
 }
 
 void VideoStream::receive(const struct rtp_header &hdr, struct mbuf *mb) {
-	if (!mRunning || !mReceive || !mDecoder || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
+	if (!mRunning || !mReceive || (hdr.pt != mCodec.payloadType && hdr.pt != mReceivePt)) return;
 	mRtp.hearPeer(hdr.ssrc);
+	if (mForward) {
+		// Passed on as it came: whoever receives it decodes it.
+		RtpPacket packet{mCodec.name, hdr.m != 0, hdr.ts, mbuf_buf(mb), mbuf_get_left(mb)};
+		mForward(packet);
+		std::lock_guard<std::mutex> lock(mStatsMutex);
+		++mStats.packetsReceived;
+		mStats.bytesReceived += mb->pos + mbuf_get_left(mb);
+		if (packet.marker) ++mStats.picturesReceived;
+		return;
+	}
+	if (!mDecoder) return;
 	// A mixer names whose picture its packets carry.
 	mReceivedSource = hdr.cc ? hdr.csrc[0] : 0;
 	// The whole datagram: libre read the header from the buffer's start.
@@ -199,7 +230,10 @@ void VideoStream::receiveFeedback(const struct rtcp_msg &msg) {
 	if (msg.hdr.pt == RTCP_SR || msg.hdr.pt == RTCP_RR) return receiveReport(msg);
 	const bool pictureLoss = msg.hdr.pt == RTCP_PSFB && (msg.hdr.count == RTCP_PSFB_PLI || msg.hdr.count == PsfbFir);
 	if (!pictureLoss && msg.hdr.pt != RTCP_FIR) return;
-	mSender.requestKeyFrame();
+	if (mKeyFrameRequested)
+		mKeyFrameRequested();
+	else
+		mSender.requestKeyFrame();
 	std::lock_guard<std::mutex> lock(mStatsMutex);
 	++mStats.pictureLossRequestsReceived;
 }

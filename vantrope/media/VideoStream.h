@@ -9,6 +9,7 @@
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/ReTimer.h"
 #include "vantrope/media/BitrateController.h"
+#include "vantrope/media/RtpPacket.h"
 #include "vantrope/media/RtpSession.h"
 #include "vantrope/media/VideoCapture.h"
 #include "vantrope/media/VideoCodec.h"
@@ -70,6 +71,8 @@ public:
 		std::unique_ptr<VideoCapture> capture;
 		// Test interface: one RTP packet in this many is dropped on its way out (0: none).
 		unsigned dropOneIn = 0;
+		// Sends what forward() is given, coded elsewhere: no encoder, no decoder, no capture.
+		bool relay = false;
 	};
 
 	VideoStream();
@@ -86,6 +89,15 @@ public:
 	bool isRunning() const { return mRunning; }
 	// Where decoded pictures go, in the network thread; kept across restarts.
 	void setShow(Show show) { mShow = std::move(show); }
+	// Where the peer's packets go undecoded while set (a forwarder's), in place of the decoder.
+	using Forward = std::function<void(const RtpPacket &)>;
+	void setForward(Forward forward) { mForward = std::move(forward); }
+	// The packet sent on as it is, with this stream's own numbering, when its codec is ours (a relay,
+	// or a stream whose own capture gives nothing).
+	void forward(const RtpPacket &packet);
+	// What the peer's picture-loss or full-intra requests ask of whoever codes what it is sent, while
+	// that is not our own encoder (a relay, or a line a forwarder sends on).
+	void setKeyFrameRequested(std::function<void()> requested) { mKeyFrameRequested = std::move(requested); }
 
 	// Asks the peer for a key frame, at most one request a round trip.
 	void askPeerForKeyFrame() {
@@ -133,6 +145,9 @@ private:
 	uint32_t mTimestampBase = 0;
 
 	Show mShow;
+	Forward mForward;
+	bool mRelay = false;
+	std::function<void()> mKeyFrameRequested;
 	uint64_t mLastRequestMs = 0;
 	bool mRequestPending = false;
 	VideoPicture mDecoded;

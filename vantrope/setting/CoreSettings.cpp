@@ -29,6 +29,7 @@ void Core::usePreviewWindow(bool yesno) {
 	mConfig->setBool("video", "use_preview_window", yesno);
 }
 
+// Kept for whoever reads the configuration: no policy reorders the codecs, whose order is fixed.
 void Core::setVideoCodecPriorityPolicy(int policy) {
 	mConfig->setInt("video", "codec_priority_policy", policy);
 }

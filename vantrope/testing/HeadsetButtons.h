@@ -5,8 +5,9 @@
 namespace vantrope {
 class Call;
 
-// A desktop has no headset the library could listen to: tests press its buttons here.
-// The call's listeners hear of the press inside the next Core::iterate.
+// The headset requests as a call's listeners hear them, raised on the call a test names, for the
+// relays of those no telephony key makes (hold, resume) or makes on that call; the keys themselves
+// come through testing/HeadsetDevices.h. The listeners hear of it inside the next Core::iterate.
 namespace testing {
 
 enum class HeadsetButton { Answer, End, Hold, MuteToggle, Reject, Resume };

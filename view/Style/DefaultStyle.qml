@@ -31,6 +31,7 @@ QtObject {
 	readonly property color callControlHovered: "#496480"
 	readonly property color callControlDisabled: "#26364A"
 	readonly property color callForeground: "#F5F8FD"
+	readonly property color callMutedForeground: "#C9D3E0"
 	// The sign-in screens' brand pane keeps the brand's navy and amber in both modes.
 	readonly property color brandBackground: "#001622"
 	readonly property color brandSurface: "#071E31"

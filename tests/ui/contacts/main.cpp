@@ -13,6 +13,7 @@
 #include "base/paths/AppPaths.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
+#include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
@@ -67,6 +68,8 @@ public:
 	QString carddavPassword() const { return testpeers::Radicale::kPassword; }
 	QString carddavRealm() const { return testpeers::Radicale::kRealm; }
 
+	// A handle that holds no contact, as a list may hand one to a row.
+	Q_INVOKABLE FriendGui *handleWithoutContact() { return new FriendGui(QSharedPointer<FriendCore>()); }
 	// A contact of the local list, stored as the program stores one.
 	Q_INVOKABLE void addContact(const QString &name, const QStringList &addresses, bool starred = false,
 	                            const QString &organization = {}) {

@@ -186,8 +186,18 @@ TestCase {
 		tryVerify(() => names(contacts).indexOf("Person 1") !== -1, 10000)
 		const row = contacts.itemAtIndex(names(contacts).indexOf("Person 1"))
 		verify(findChild(row, "callButton").visible)
+		// Drawn inside the popup's frame, under the bar.
+		const inFrame = row.mapToItem(popup.background, 0, 0)
+		verify(inFrame.y >= 0 && inFrame.y + row.height <= popup.background.height, JSON.stringify(inFrame))
 		// Without a menu the row makes no menu button.
 		compare(findChild(row, "friendPopup"), null)
+		// The row is not selected by the pointer, nor marked under it; its buttons still work.
+		mouseMove(row, 60, row.height / 2)
+		mouseClick(row, 60, row.height / 2)
+		compare(list.highlightedContact, null)
+		verify(!row.isSelected && !row.isLastHovered)
+		for (const button of ["callButton", "videoCallButton", "chatButton"])
+			verify(findChild(row, button).enabled, button)
 		// Enter calls the first contact shown.
 		verify(list.getFirstContact() !== null)
 		key(Qt.Key_A, Qt.ControlModifier)

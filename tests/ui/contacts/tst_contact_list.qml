@@ -237,6 +237,28 @@ TestCase {
 		verify(findChild(s.favorites, "headerExpandButton").activeFocus)
 	}
 
+	// A row whose handle holds no contact shows nothing of one, and its menu only what needs none.
+	Component {
+		id: rowComponent
+		ContactListItem {
+			width: 400
+		}
+	}
+	function test_rowWithoutContact() {
+		const row = createTemporaryObject(rowComponent, testCase, { searchResultItem: ContactPeers.handleWithoutContact() })
+		verify(row)
+		compare(row.displayName, "")
+		compare(row.addressFromFilter, "")
+		mouseClick(row, 100, row.height / 2, Qt.RightButton)
+		const menu = findChild(row, "friendPopup")
+		verify(menu)
+		tryCompare(menu.popup, "opened", true)
+		verify(!findChild(menu.popup.contentItem, "favoriteEntry").visible)
+		verify(!findChild(menu.popup.contentItem, "deleteEntry").visible)
+		verify(findChild(menu.popup.contentItem, "shareEntry").visible)
+		menu.close()
+	}
+
 	function test_rowMenu() {
 		ContactPeers.addContact("Anna Berg", ["sip:anna@127.0.0.1"])
 		const list = make()

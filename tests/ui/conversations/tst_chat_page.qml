@@ -121,6 +121,41 @@ TestCase {
 		compare(list.currentIndex, list.chatProxy.findChatIndex(ivan))
 	}
 
+	// Asked for while the list reloads for a search that hides it: the conversation is forced in once
+	// the reload is in, and selected.
+	SignalSpy {
+		id: researchSpy
+		signalName: "researchDone"
+	}
+	function test_openChatRequestedWhileTheListReloads() {
+		const page = makePage()
+		const list = listView(page)
+		const zoe = Conversations.chatWith("zoe")
+		compare(list.chatProxy.findChatIndex(zoe), -1)
+		list.chatProxy.filterText = "bob"
+		verify(list.loading, "the list reloads")
+		researchSpy.target = list
+		researchSpy.clear()
+		page.openChatRequested(zoe)
+		tryCompare(researchSpy, "count", 1, 10000)
+		verify(!list.loading)
+		verify(isPeer(page.selectedChatGui, "zoe"))
+		verify(list.chatProxy.findChatIndex(zoe) >= 0)
+		compare(list.currentIndex, list.chatProxy.findChatIndex(zoe))
+	}
+
+	// A second view of a list that reloads already: loading until that reload is in.
+	function test_listAlreadyReloading() {
+		const first = makePage()
+		const second = makePage()
+		const source = listView(first).chatProxy.model
+		source.lUpdate()
+		verify(listView(first).loading)
+		listView(second).chatProxy.model = source
+		verify(listView(second).loading, "the second view waits for the reload")
+		tryVerify(() => !listView(first).loading && !listView(second).loading, 10000)
+	}
+
 	// Every failed check is reported at once, and nothing is created.
 	function test_groupChecks_data() {
 		return [

@@ -103,6 +103,37 @@ TestCase {
 	}
 	Component { id: spyComponent; SignalSpy {} }
 
+	// A new source loads while the picture shown stays, and shows once ready: a circle, then a square.
+	// At a size no other test asks for, so the square is not in the cache and loads in the background.
+	function test_pictureKeptWhileTheNextLoads_data() {
+		return [
+			{ tag: "kept", retain: true, size: 61 },
+			{ tag: "plain loading", retain: false, size: 59 }
+		]
+	}
+	function test_pictureKeptWhileTheNextLoads(data) {
+		const made = make({ width: data.size, height: data.size, colorizationColor: "#ff0000",
+		                    retainWhileLoading: data.retain })
+		// Inside the square's corner, outside the circle.
+		const corner = Math.floor(data.size * 48 / 256)
+		made.imageSource = AppIcons.stopFill
+		compare(made.status, Image.Loading)
+		verify(!made.isImageReady)
+		// Drawn before the load can answer: its reply comes through the event loop.
+		const during = grabImage(made)
+		if (data.retain) {
+			verify(Qt.colorEqual(during.pixel(made.width / 2, made.height / 2), "#ff0000"), "the circle stays")
+			verify(Qt.colorEqual(during.pixel(corner, corner), "#ffffff"), "not yet the square")
+		} else {
+			verify(Qt.colorEqual(during.pixel(made.width / 2, made.height / 2), "#ffffff"), "nothing while it loads")
+		}
+		tryVerify(() => made.isImageReady, 5000)
+		compare(made.status, Image.Ready)
+		made.Window.window.update()
+		verify(waitForRendering(made))
+		verify(Qt.colorEqual(grabImage(made).pixel(corner, corner), "#ff0000"), "the square")
+	}
+
 	// The shadow: a sharp black copy of the shape beneath the picture, only while enabled.
 	function test_shadow() {
 		const made = make({ colorizationColor: "#ffffff" })

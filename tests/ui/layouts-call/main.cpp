@@ -11,6 +11,7 @@
 #include "vantrope/CallParams.h"
 #include "vantrope/Factory.h"
 #include "vantrope/VideoSourceDescriptor.h"
+#include "vantrope/video/VideoPreview.h"
 
 // What the QML tests ask of the peers (OrviaTest's LayoutPeers).
 class LayoutPeers : public QObject {
@@ -99,6 +100,10 @@ public:
 	// reading order.
 	Q_INVOKABLE bool sees(const QString &who, int width, int height, const QStringList &colours) const {
 		return renderers.sees(who, width, height, colours);
+	}
+	// Whether the application's camera films for a view: our own tile or the preview shows it.
+	Q_INVOKABLE bool cameraOpen() const {
+		return accountfixture::fromSipThread([]() { return accountfixture::core()->videoPreview().isRunning(); });
 	}
 	// Where a test leaves pictures of the views it drew: empty for none.
 	Q_INVOKABLE QString shotPath(const QString &name) const { return calltest::shotPath("ORVIA_LAYOUT_SHOTS", name); }

@@ -104,10 +104,12 @@ TestCase {
 
 		// Started: a second of it has passed.
 		tryCompare(call.core, "isStarted", true, 5000)
+		tryVerify(() => LayoutPeers.cameraOpen(), 10000, "the preview films")
 		LayoutPeers.hangUp()
 		tryCompare(part(layout, "callEndedText"), "visible", true, 10000)
 		compare(part(layout, "callEndedText").text, "Your caller has ended the call")
 		compare(preview.visible, false)
+		tryVerify(() => !LayoutPeers.cameraOpen(), 10000, "the camera closes with the call")
 	}
 
 	function test_conferenceViews() {
@@ -153,9 +155,9 @@ TestCase {
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid for audio only")
 	}
 
-	// A call answered during a conference shows on its own; the conference's grid stays, unseen but
-	// with its video, and the call merged into the conference adds its tile to that same grid.
-	function test_mergedCallJoinsTheKeptGrid() {
+	// A view switch destroys the view before: the conference's grid goes, tiles and video, while a call
+	// answered meanwhile shows on its own; merged into the conference, the call shows in a new grid.
+	function test_viewSwitchDestroysTheGrid() {
 		verify(LayoutPeers.useDefaultAccount())
 		const host = createTemporaryObject(layoutComponent, testCase)
 		const layout = host.layout
@@ -165,80 +167,56 @@ TestCase {
 		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
 		const grid = view(layout)
-		const cells = part(grid, "mosaicGrid")
-		tryCompare(cells, "count", 3, 10000)
-		const tiles = []
-		for (let i = 0; i < 3; ++i) {
-			tryVerify(() => cells.itemAtIndex(i) !== null)
-			tiles.push(part(cells.itemAtIndex(i), "gridTile" + i))
-		}
+		tryCompare(part(grid, "mosaicGrid"), "count", 3, 10000)
 
 		const carl = LayoutPeers.answeredCall("carl")
 		verify(carl, "carl's call runs")
 		layout.call = carl
 		tryVerify(() => viewName(layout) === "activeSpeakerLayout", 10000, "carl's call on its own")
-		const kept = part(layout, "gridLoader")
-		compare(kept.item, grid, "the grid stays")
-		compare(kept.opacity, 0)
-		compare(kept.enabled, false)
-		for (const tile of tiles)
-			compare(part(tile, "cameraLoader").active, true, "its tiles keep their video")
+		// Deleted at the next turn of the event loop.
+		tryVerify(() => findChild(layout, "callGridLayout") === null, 5000, "the grid is gone")
 
 		LayoutPeers.mergeAll()
 		tryVerify(() => !!carl.core.conference, 10000, "carl joins the conference")
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid again")
-		compare(view(layout), grid, "the same grid")
-		compare(kept.opacity, 1)
-		tryCompare(cells, "count", 4, 10000)
-		for (let i = 0; i < 3; ++i)
-			compare(part(cells.itemAtIndex(i), "gridTile" + i), tiles[i], "tile " + i + " is not made again")
-		tryVerify(() => cells.itemAtIndex(3) !== null)
+		verify(view(layout) !== grid, "a new grid")
+		tryCompare(part(view(layout), "mosaicGrid"), "count", 4, 10000)
 		compare(part(layout, "preview").visible, false)
 	}
 
-	// The call the grid shows leaves the conference: the grid goes unseen with its tiles, and the
-	// next leg the window shows finds the staying tiles as they were, video and all.
-	function test_leavingCallKeepsTheStayingTiles() {
+	// The grid's tiles that show video: shown, their camera layer made.
+	function liveGridTiles(item) {
+		let live = 0
+		for (let i = 0; i < item.children.length; ++i) {
+			const child = item.children[i]
+			const camera = String(child.objectName).startsWith("gridTile") ? findChild(child, "cameraLoader") : null
+			if (camera && child.visible && camera.active)
+				++live
+			live += liveGridTiles(child)
+		}
+		return live
+	}
+	// The call the grid shows ends while its conference goes on: no tile of it goes on showing video,
+	// seen or unseen.
+	function test_endedCallLeavesNoLiveTile() {
 		verify(LayoutPeers.useDefaultAccount())
 		const host = createTemporaryObject(layoutComponent, testCase)
 		const layout = host.layout
-		const call = LayoutPeers.conferenceCall(2)
-		verify(call, "ann and bob merged")
+		const call = LayoutPeers.conferenceCall(3)
+		verify(call, "ann, bob and carl merged")
 		layout.call = call
 		requestLayout(call, VantropeEnums.ConferenceLayout.Grid)
-		const carl = LayoutPeers.answeredCall("carl")
-		verify(carl, "carl's call runs")
-		layout.call = carl
-		LayoutPeers.mergeAll()
-		tryVerify(() => !!carl.core.conference, 10000, "carl joins the conference")
 		tryVerify(() => viewName(layout) === "callGridLayout", 10000, "the grid")
-		const grid = view(layout)
-		const cells = part(grid, "mosaicGrid")
-		tryCompare(cells, "count", 4, 10000)
-		const staying = {}
-		for (const who of ["ann", "bob"]) {
+		for (const who of ["ann", "bob", "carl"])
 			tryVerify(() => gridTileOf(layout, who) !== null
 			          && !findChild(gridTileOf(layout, who), "noCameraLayout").visible, 10000, who + "'s video")
-			const tile = gridTileOf(layout, who)
-			staying[who] = {tile: tile, camera: part(tile, "cameraLoader").item}
-		}
+		verify(liveGridTiles(layout) >= 3)
 
-		verify(LayoutPeers.peerHangsUp("carl"))
-		tryVerify(() => carl.core.state === VantropeEnums.CallState.End
-		          || carl.core.state === VantropeEnums.CallState.Released, 10000, "carl's call ends")
-		compare(part(layout, "gridLoader").opacity, 0, "the grid goes unseen")
-		shoot(host, "grid-leg-ended")
-		// The window then shows another leg of the conference.
-		layout.call = call
-		compare(view(layout), grid, "the same grid")
-		compare(part(layout, "gridLoader").opacity, 1)
-		tryCompare(cells, "count", 3, 10000)
-		for (const who of ["ann", "bob"]) {
-			compare(gridTileOf(layout, who), staying[who].tile, who + "'s tile is not made again")
-			compare(part(staying[who].tile, "cameraLoader").item, staying[who].camera, who + "'s video stays")
-		}
-		verify(!findChild(staying.ann.tile, "noCameraLayout").visible)
-		shoot(host, "grid-after-leave")
+		verify(LayoutPeers.peerHangsUp("ann"))
+		tryVerify(() => call.core.state === VantropeEnums.CallState.End
+		          || call.core.state === VantropeEnums.CallState.Released, 10000, "the call ends")
+		tryVerify(() => liveGridTiles(layout) === 0, 5000, "no tile shows video")
+		shoot(host, "grid-call-ended")
 	}
 
 	// The selector alone: the conference's report of a local share is written into the conference

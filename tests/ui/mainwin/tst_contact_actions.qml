@@ -61,6 +61,7 @@ TestCase {
 		const input = field(window)
 		verify(input)
 		tryVerify(() => input.activeFocus)
+		compare(input.font.pixelSize, Typography.b1.pixelSize)
 		const shown = input.text
 		if (data.tag.startsWith("phone"))
 			compare(shown, window.orviaNormalizeNumber("+33 6 12 34"))

@@ -10,8 +10,14 @@
 #include "../../vantrope/Kamailio.h"
 #include "../../vantrope/VideoTiles.h"
 #include "app/App.h"
+#include "core/call/CallCore.h"
+#include "core/call/CallGui.h"
 #include "core/call/CallList.h"
+#include "core/participant/ParticipantDeviceCore.h"
+#include "core/participant/ParticipantDeviceGui.h"
+#include "model/call/CallModel.h"
 #include "model/core/CoreModel.h"
+#include "model/participant/ParticipantDeviceModel.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
@@ -25,7 +31,9 @@
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/ParticipantDevice.h"
 #include "vantrope/conference/MeetingBook.h"
+#include "vantrope/media/TestPattern.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -237,6 +245,17 @@ public:
 					texts << QString::fromStdString(message->getUtf8Text());
 		return texts;
 	}
+	// The test pattern whose latest picture a device's tile holds (bob's 2, carol's 3), read from the
+	// renderer the tile's video item gave the device; -1 for none.
+	Q_INVOKABLE int patternOf(QObject *device) const {
+		auto *gui = qobject_cast<ParticipantDeviceGui *>(device);
+		return patternDrawnBy(gui && gui->getCore() ? gui->getCore()->getModel() : nullptr);
+	}
+	// The same for the renderer a call's tile gave the call (the speaker's pictures in a meeting).
+	Q_INVOKABLE int patternOfCall(QObject *call) const {
+		auto *gui = qobject_cast<CallGui *>(call);
+		return patternDrawnBy(gui && gui->getCore() ? gui->getCore()->getModel() : nullptr);
+	}
 	Q_INVOKABLE void endCalls() {
 		inSipThread([]() { core()->terminateAllCalls(); });
 	}
@@ -276,6 +295,16 @@ private:
 		const auto &peer = (name == "bob" ? bob : carol).peer;
 		return peer.core()->meetings().conversation(vantrope::Factory::get()->createAddress(address.toStdString()),
 		                                            nullptr);
+	}
+
+	// The pattern in the renderer a model's library object was given: -1 for none.
+	template <class Model> static int patternDrawnBy(const std::shared_ptr<Model> &model) {
+		if (!model) return -1;
+		const auto output = fromSipThread([model]() {
+			return vantrope::internal::VideoRenderer::outputOf(model->getMonitor()->getNativeVideoWindowId());
+		});
+		const auto stamp = output ? vantrope::media::TestPattern::read(output->frame()) : std::nullopt;
+		return stamp ? int(stamp->number >> 24) : -1;
 	}
 
 	CallsWindowStandIn mCallsStandIn;

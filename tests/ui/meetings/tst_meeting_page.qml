@@ -482,6 +482,31 @@ TestCase {
 		}
 		return lit && Object.keys(colours).length > 3
 	}
+	// The pattern a peer's camera stamps: bob's 2, carol's 3.
+	function patternOf(device) {
+		return device.address.indexOf("bob") !== -1 ? 2 : 3
+	}
+	// The window's layout, chosen as a user does: its options, the layout entry, then the layout
+	// (0 the grid, 1 the active speaker).
+	function chooseLayout(window, index) {
+		const options = findChild(window, "moreOptionsButton")
+		mouseClick(options)
+		tryCompare(options.popup, "opened", true, 5000)
+		const entry = findChild(options.popup.contentItem, "changeLayoutEntry")
+		verify(entry && entry.visible)
+		// Where the popup settles, just above its button, once drawn.
+		waitForRendering(window.contentItem)
+		mouseClick(entry)
+		let button = null
+		tryVerify(() => {
+			const panel = window.rightPanel.contentLoader.item
+			return panel && panel.objectName === "changeLayoutPanel"
+			       && (button = findChild(panel, "layoutButton" + index)) !== null && button.visible
+		}, 5000)
+		waitForRendering(window.contentItem)
+		mouseClick(button)
+		tryCompare(button, "checked", true, 10000)
+	}
 	// Only where pictures are asked for (ORVIA_SHOTS_DIR).
 	function shootWindow(window, name) {
 		for (const theme of ["light", "dark"]) {
@@ -645,41 +670,56 @@ TestCase {
 		compare(calls.rightPanel.headerTitleText, "Participants (3)")
 		for (const user of ["bob", "carol"])
 			tryVerify(() => participantRow(participants, user) !== null, 5000, user)
-		// A tile for each of the three, the speaker's one of the two others.
+		// A tile for each of the three, each drawing its own participant's pictures: our camera,
+		// and bob's and carol's, each sent on by the server as a stream of its own. Tiles are
+		// looked for anew at each try: the grid makes them anew on every change.
 		tryVerify(() => tileCount(calls) === 3, 10000)
 		tryCompare(calls.conference.core, "participantDeviceCount", 3, 10000)
-		// The server sends on the pictures of one of the two: the active speaker, whose tile shows
-		// them; the other one's tile has none. Nobody speaks here: until both send pictures, the
-		// server sends on those of the first one it has and then may move to the other, so the
-		// speaker is the one it settles on. Tiles are looked for anew at each try: the grid makes
-		// them anew on every change (our own camera's among them).
-		const speakerShows = () => {
-			const tile = speakerTile(calls)
-			return !!tile && tile.videoEnabled && shows(tile)
+		chooseLayout(calls, 0)
+		tryVerify(() => findChild(calls, "callGridLayout") !== null, 10000)
+		const drawsItsOwn = tile => {
+			if (!tile || !tile.participantDevice || !tile.visible || !tile.videoEnabled || !shows(tile))
+				return false
+			const device = tile.participantDevice.core
+			return device.isMe || MeetingPeers.patternOf(tile.participantDevice) === patternOf(device)
 		}
-		const othersDark = () => {
-			const speaker = speakerTile(calls)
-			for (let i = 0; i < 3; ++i) {
-				const tile = gridTile(calls, i)
-				if (tile && tile !== speaker && !tile.participantDevice.core.isMe && tile.participantDevice.core.videoEnabled)
-					return false
-			}
-			return true
-		}
-		tryVerify(() => speakerShows() && othersDark(), 10000, "the speaker's pictures alone: " + tilesShown(calls))
-		const speakerAddress = speakerTile(calls).participantDevice.core.address
-		verify(speakerAddress.indexOf("bob") !== -1 || speakerAddress.indexOf("carol") !== -1, speakerAddress)
-		// In the grid, our own tile shows our camera.
-		if (findChild(calls, "callGridLayout")) {
-			tryVerify(() => ownGridTile(calls) !== null, 10000, tilesShown(calls))
-			tryVerify(() => {
-				const own = ownGridTile(calls)
-				return !!own && own.videoEnabled && shows(own)
-			}, 10000, "our own pictures")
-		}
-		// The tiles made anew meanwhile leave none black.
-		tryVerify(speakerShows, 10000, "the speaker's pictures, once ours show")
+		const gridDrawsEachOne = () => [0, 1, 2].every(i => drawsItsOwn(gridTile(calls, i)))
+		tryVerify(gridDrawsEachOne, 15000, "each tile its own pictures")
+		verify(ownGridTile(calls) !== null, tilesShown(calls))
 		shootWindow(calls, "meeting-conference")
+		// The active speaker's layout: the speaker large, the two others in the strip beside, each
+		// still drawing its own.
+		chooseLayout(calls, 1)
+		let speaker = null
+		tryVerify(() => (speaker = findChild(calls, "activeSpeakerSticker")) !== null, 10000)
+		// Its tile draws the call's own line, which the server gives the speaker's pictures.
+		tryVerify(() => speaker.participantDevice && speaker.videoEnabled && shows(speaker)
+		          && MeetingPeers.patternOfCall(speaker.call) === patternOf(speaker.participantDevice.core),
+		          15000, "the speaker's pictures: " + tilesShown(calls))
+		const strip = findChild(calls, "sideStickers")
+		tryCompare(strip, "visible", true, 10000)
+		const stripDrawsTheOthers = () => {
+			let drawn = 0
+			for (let i = 0; i < strip.count; ++i) {
+				const tile = findChild(strip, "sideTile" + i)
+				if (tile && tile.visible && tile.height > 0) {
+					if (!drawsItsOwn(tile))
+						return false
+					++drawn
+				}
+			}
+			return drawn === 2
+		}
+		tryVerify(stripDrawsTheOthers, 15000, "the strip's pictures")
+		shootWindow(calls, "meeting-active-speaker")
+		chooseLayout(calls, 0)
+		tryVerify(() => findChild(calls, "callGridLayout") !== null, 10000)
+		// The participants again, in place of the layouts.
+		mouseClick(participantsButton)
+		tryVerify(() => (participantsPage = calls.rightPanel.contentLoader.item)
+		          && participantsPage.objectName === "participantListPanel", 10000)
+		tryVerify(() => (participants = findChild(participantsPage, "participantListView")) !== null, 10000)
+		tryCompare(participants, "count", 3, 15000)
 		MeetingPeers.leave("carol")
 		tryCompare(participants, "count", 2, 15000)
 		verify(participantRow(participants, "carol") === null)

@@ -118,11 +118,25 @@ TestCase {
 
 	function test_messageWindow_data() {
 		return [
-			{ tag: "one-to-one", group: false },
-			{ tag: "group", group: true }
+			{ tag: "one-to-one", group: false, theme: "light" },
+			{ tag: "group", group: true, theme: "light" },
+			{ tag: "group, dark theme", group: true, theme: "dark" }
 		]
 	}
+	function cleanup() {
+		DefaultStyle.themeMode = "light"
+	}
+	// WCAG's contrast ratio of two colours.
+	function contrast(a, b) {
+		const luminance = c => {
+			const linear = v => v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4)
+			return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b)
+		}
+		const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x)
+		return (high + 0.05) / (low + 0.05)
+	}
 	function test_messageWindow(data) {
+		DefaultStyle.themeMode = data.theme
 		const made = createTemporaryObject(messageWindow, testCase, { notificationData: {
 			chatRoomName: "team", remoteAddress: "Ann", isGroupChat: data.group,
 			message: "A message long enough to need more than two lines in a window four hundred pixels wide, "
@@ -132,6 +146,11 @@ TestCase {
 		made.update()
 		verify(waitForRendering(findChild(made, "notificationMessageContent").contentItem))
 		compare(findChild(made, "notificationSender").visible, data.group)
+		// Readable on the card in either theme.
+		for (const name of ["notificationChatRoomName", "notificationSender", "notificationMessage"]) {
+			const ratio = contrast(findChild(made, name).color, made.backgroundColor)
+			verify(ratio >= 4.5, name + ": " + ratio.toFixed(2))
+		}
 		const message = findChild(made, "notificationMessage")
 		compare(message.lineCount, 2)
 		verify(message.truncated)

@@ -123,7 +123,7 @@ TestCase {
 		verify(!page.connecting)
 	}
 
-	function test_wrongPasswordKeepsTheFormButThePassword() {
+	function test_wrongPasswordKeepsTheForm() {
 		const page = makePage()
 		fill(page, { username: "alice", password: "not-the-secret", server: SignInPeer.domain })
 		child(page, "sipServerInput").forceActiveFocus()
@@ -133,7 +133,7 @@ TestCase {
 		verify(error.visible)
 		compare(child(page, "sipUsernameInput").text, "alice")
 		compare(child(page, "sipServerInput").text, SignInPeer.domain)
-		compare(child(page, "sipPasswordInput").text, "")
+		compare(child(page, "sipPasswordInput").text, "not-the-secret")
 		verify(child(page, "sipPasswordInput").activeFocus)
 		verify(connectButton(page).enabled)
 		tryVerify(() => SignInPeer.accountCount() === 0 && SignInPeer.credentialCount() === 0, 5000)

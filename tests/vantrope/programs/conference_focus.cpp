@@ -8,13 +8,19 @@
 // A MESSAGE to "factory" carrying a meeting as text/calendar schedules it: a new one gets an
 // address of its own, named in the 200's Contact, which its organizer's later requests
 // (METHOD REQUEST to change it, CANCEL to end it) carry. A meeting's address is on the second
-// port, where a core of our library takes its calls and mixes them (MeetingHost), answering as
+// port, where a core of our library takes its calls, mixes their sound and forwards each one's
+// video to the others as a stream of its own (MeetingHost, VideoRenewals), answering as
 // the meeting's focus (its Contact is the meeting's address with "isfocus"); a SUBSCRIBE to the
 // "conference" event of the meeting's address there (MeetingStates), or of the meeting's user at
-// the focus, gets who is in it, until it is cancelled.
+// the focus, gets who is in it, with their roles, until it is cancelled. Its organizer is its admin.
 // An INVITE to "factory" whose multipart body offers media as well creates an ad-hoc conference on
 // the second port (AdhocRelay, AdhocHost): the creator is answered there as its focus, the others
-// are called, and its state is served at its address as a meeting's is.
+// are called, and its state is served at its address as a meeting's is; its creator is its admin.
+// Inside their calls, an admin of either kind REFERs whom to call in, whose call to end or whose
+// admin right to change (ParticipantRequests); the host calls the ones named in as the focus.
+// Each meeting, and each ad-hoc conference whose creator accepts message/cpim, has a room at the
+// focus whose state names the conference's address (MeetingChats): its organizer, its invitees,
+// and whoever is in its call, called in or calling.
 // Usage: vantrope_conference_focus <port> <meeting port> [<proxy> <user>]; with a proxy, the calls
 // the server places go through it as that user, whose password VANTROPE_FOCUS_PASSWORD holds.
 // Prints "ready" once both listen, and ends when its standard input closes or on SIGTERM.
@@ -40,10 +46,15 @@
 #include "conference/AdhocHost.h"
 #include "conference/AdhocRegistry.h"
 #include "conference/AdhocRelay.h"
+#include "conference/ConferenceRoster.h"
+#include "conference/FocusDialler.h"
 #include "conference/MeetingChats.h"
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
 #include "conference/MeetingStates.h"
+#include "conference/ParticipantControl.h"
+#include "conference/ParticipantRequests.h"
+#include "conference/VideoRenewals.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -134,9 +145,9 @@ struct Session {
 
 class Focus : private MeetingChats::Rooms {
 public:
-	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc) :
+	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc, ConferenceRoster &roster) :
 	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
-	    mPort(port), mRegistry(registry), mAdhoc(mHost, mMeetingHost, adhoc), mChats(*this) {
+	    mPort(port), mRegistry(registry), mRoster(roster), mAdhoc(mHost, mMeetingHost, adhoc), mChats(*this) {
 		mAdhoc.onCreated([this](const std::string &user, const struct sip_msg *msg,
 		                        const AdhocRegistry::Conference &conference) { adhocCreated(user, msg, conference); });
 	}
@@ -243,6 +254,7 @@ private:
 			user = "meeting-" + std::to_string(mNextMeeting++);
 			mMeetings[user].organizer = sender;
 			mMeetings[user].subject = info->getSubject();
+			mRoster.setAdmin(user, sender, true);
 		}
 		const std::string uri = meetingUri(user);
 		// Known to the host before the organizer hears of it; once cancelled, its calls end and
@@ -623,6 +635,7 @@ private:
 	std::string mMeetingHost;
 	int mPort;
 	MeetingRegistry &mRegistry;
+	ConferenceRoster &mRoster;
 	AdhocRelay mAdhoc;
 	MeetingChats mChats;
 	SipStack mStack;
@@ -638,8 +651,8 @@ private:
 };
 
 // The core that hosts the meetings' calls: on the null sound devices and the test pattern camera
-// (never a machine's own), taking video whenever a call offers it (the conference passes the
-// speaker's on), its data in a folder of its own.
+// (never a machine's own), taking video whenever a call offers it (the conference forwards each
+// one's to the others), its data in a folder of its own.
 std::shared_ptr<vantrope::Core> startHost(const QTemporaryDir &folder, int port) {
 	QFile rc(folder.filePath("vantroperc"));
 	if (!rc.open(QIODevice::WriteOnly)) return nullptr;
@@ -685,7 +698,8 @@ int main(int argc, char **argv) {
 	QTemporaryDir folder;
 	MeetingRegistry registry;
 	AdhocRegistry adhoc;
-	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc);
+	ConferenceRoster roster;
+	Focus focus(std::atoi(argv[1]), std::atoi(argv[2]), registry, adhoc, roster);
 	// The focus runs in a libre loop of its own; the host where its core is iterated, here.
 	vantrope::internal::NetworkThread focusThread;
 	if (!folder.isValid() || !focusThread.start([&] { return focus.start(); })) {
@@ -708,33 +722,43 @@ int main(int argc, char **argv) {
 	    },
 	    "127.0.0.1:" + std::string(argv[2]));
 	const std::weak_ptr<MeetingStates> served = states;
-	core->runInNetwork([states = std::move(states)](vantrope::internal::SipServices &services) mutable {
-		states->attach(services.stack());
-		services.calls().answerAsFocus(true);
-		services.subscriptions().serve(std::move(states));
-	});
+	// Who is in a meeting or an ad-hoc conference: its state, and its conversation at the focus.
+	const auto present = [&](const std::string &user, const std::vector<MeetingHost::Present> &now) {
+		focusThread.post([&focus, user, now] { focus.setPresent(user, now); });
+		core->runInNetwork([served, user, now](vantrope::internal::SipServices &) {
+			if (const auto states = served.lock()) states->setPresent(user, now);
+		});
+	};
+	FocusDialler dialler("127.0.0.1:" + std::string(argv[2]), roster);
+	auto adhocHost = std::make_shared<AdhocHost>(adhoc, roster, dialler, present);
 	auto host = std::make_shared<MeetingHost>(
-	    registry,
-	    [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
-		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
-		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
-			    if (const auto states = served.lock()) states->setPresent(user, present);
-		    });
-	    },
-	    &AdhocHost::owns);
-	auto adhocHost = std::make_shared<AdhocHost>(
-	    adhoc, [&](const std::string &user, const std::vector<MeetingHost::Present> &present) {
-		    focusThread.post([&focus, user, present] { focus.setPresent(user, present); });
-		    core->runInNetwork([served, user, present](vantrope::internal::SipServices &) {
-			    if (const auto states = served.lock()) states->setPresent(user, present);
-		    });
+	    registry, roster, dialler, present, [adhocHost](const vantrope::Call &call) { return adhocHost->owns(call); });
+	// What an admin asks in its call is judged in the host's network thread and done here.
+	ParticipantControl control(roster, *host, *adhocHost);
+	const std::weak_ptr<vantrope::Core> hosting = core;
+	core->runInNetwork(
+	    [states = std::move(states), &roster, &control, hosting](vantrope::internal::SipServices &services) mutable {
+		    states->attach(services.stack());
+		    services.calls().answerAsFocus(true);
+		    // Each member's video goes to the others as its own stream, undecoded.
+		    services.conferences().forwardVideo(true);
+		    services.calls().serveFocusRequests(std::make_shared<ParticipantRequests>(
+		        services.stack(), roster, [&control, hosting](const ParticipantRequests::Request &request) {
+			        if (const auto core = hosting.lock())
+				        core->post([&control, hosting, request] {
+					        if (const auto core = hosting.lock()) control.act(core, request);
+				        });
+		        }));
+		    services.subscriptions().serve(std::move(states));
 	    });
 	core->addListener(host);
 	core->addListener(adhocHost);
+	VideoRenewals renewals;
 	QTimer iteration;
 	QObject::connect(&iteration, &QTimer::timeout, [&] {
 		core->iterate();
 		host->sweep(core);
+		renewals.check(core);
 	});
 	iteration.start(10);
 

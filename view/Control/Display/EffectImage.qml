@@ -15,23 +15,57 @@ Item {
 	property bool useColor: colorizationColor != undefined
 	property bool shadowEnabled: false
 	property bool isImageReady: false
-	// Qt 6.4's Image has no retainWhileLoading: kept for callers, loading stays plain.
+	// A new source loads aside while the picture shown stays; Qt 6.4's Image cannot do it itself.
 	property bool retainWhileLoading: true
-	readonly property alias status: image.status
+	// The state of the source asked for: that of the one loading aside while it loads.
+	readonly property int status: _pending ? _pending.status : image.status
+
+	// Asked for once it has a size: a request at no size renders the whole picture, which a list's
+	// rows then ask for again and again, as the cache lets such large pictures go.
+	readonly property url _wantedSource: (imageWidth | 0) > 0 && (imageHeight | 0) > 0 ? imageSource : ""
+	property url _shownSource
+	property url _pendingSource
+	readonly property Image _pending: pendingLoader.item as Image
+
+	function _showWanted() {
+		const wanted = String(_wantedSource)
+		// Nothing shown to keep, or the source shown already: the picture takes it at once.
+		if (!retainWhileLoading || image.status !== Image.Ready || wanted.length === 0
+		        || wanted === String(_shownSource)) {
+			_pendingSource = ""
+			_shownSource = _wantedSource
+			return
+		}
+		_pendingSource = _wantedSource
+		// A picture in the cache is there at once.
+		if (_pending)
+			_pendingDone(_pending.status)
+	}
+	// Loaded aside, the picture is in the cache: the one shown takes it from there at once. One that
+	// failed leaves nothing shown, and its load stays to tell why.
+	function _pendingDone(loaded) {
+		if (loaded === Image.Ready) {
+			_shownSource = _pendingSource
+			_pendingSource = ""
+		} else if (loaded === Image.Error) {
+			_shownSource = ""
+		}
+	}
+
+	on_WantedSourceChanged: _showWanted()
+	Component.onCompleted: _showWanted()
+	onStatusChanged: isImageReady = status === Image.Ready
 
 	Image {
 		id: image
 		anchors.centerIn: parent
 		width: mainItem.imageWidth
 		height: mainItem.imageHeight
-		// Asked for once it has a size: a request at no size renders the whole picture, which a
-		// list's rows then ask for again and again, as the cache lets such large pictures go.
-		source: (mainItem.imageWidth | 0) > 0 && (mainItem.imageHeight | 0) > 0 ? mainItem.imageSource : ""
+		source: mainItem._shownSource
 		fillMode: mainItem.fillMode | 0
 		sourceSize.width: width | 0
 		sourceSize.height: height | 0
 		visible: !mainItem.useColor
-		onStatusChanged: mainItem.isImageReady = status === Image.Ready
 	}
 	Loader {
 		id: shadowLoader
@@ -45,6 +79,21 @@ Item {
 			shadowColor: DefaultStyle.grey_1000
 			shadowBlur: 0
 			shadowOpacity: mainItem.shadowEnabled ? 0.7 : 0.0
+		}
+	}
+	// The new source, loaded at the picture's size, never drawn.
+	Loader {
+		id: pendingLoader
+		active: String(mainItem._pendingSource).length > 0
+		visible: false
+		sourceComponent: Image {
+			// A picture found in the cache is there while the loader makes this: the loader's
+			// maker reads it then (a change told from inside the making would undo it).
+			property bool made: false
+			source: mainItem._pendingSource
+			sourceSize: image.sourceSize
+			Component.onCompleted: made = true
+			onStatusChanged: if (made) mainItem._pendingDone(status)
 		}
 	}
 	// The silhouette: one shader over the picture's own texture, no layer.

@@ -55,7 +55,7 @@ Popup {
 			horizontalAlignment: TextInput.AlignLeft
 			LayoutMirroring.enabled: false
 			inputMethodHints: Qt.ImhPreferLatin | Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
-			pixelSize: Typography.b1.pixelSize
+			font.pixelSize: Typography.b1.pixelSize
 			Component.onCompleted: UtilsCpp.forceInputLeftToRight(preDialNumberField)
 			onActiveFocusChanged: if (activeFocus) UtilsCpp.forceInputLeftToRight(preDialNumberField)
 			Keys.onPressed: event => {

@@ -1,6 +1,8 @@
 #include "AdhocHost.h"
 
 #include "AdhocRegistry.h"
+#include "ConferenceRoster.h"
+#include "FocusDialler.h"
 #include "MixedConference.h"
 #include "vantrope/Address.h"
 #include "vantrope/CallParams.h"
@@ -20,12 +22,18 @@ std::string calledUser(const Call &call) {
 }
 } // namespace
 
-AdhocHost::AdhocHost(AdhocRegistry &registry, MeetingHost::Changed changed) :
-    mRegistry(registry), mChanged(std::move(changed)) {}
+AdhocHost::AdhocHost(AdhocRegistry &registry, ConferenceRoster &roster, FocusDialler &dialler,
+                     MeetingHost::Changed changed) :
+    mRegistry(registry),
+    mRoster(roster), mDialler(dialler), mChanged(std::move(changed)) {}
 
-bool AdhocHost::owns(const Call &call) {
-	// Meetings' calls only come in; the host calls out for ad-hoc conferences alone.
-	return call.getDir() == Call::Dir::Outgoing || calledUser(call).rfind(kPrefix, 0) == 0;
+bool AdhocHost::isAdhoc(const std::string &user) {
+	return user.rfind(kPrefix, 0) == 0;
+}
+
+bool AdhocHost::owns(const Call &call) const {
+	if (call.getDir() == Call::Dir::Incoming) return isAdhoc(calledUser(call));
+	return std::any_of(mCalls.begin(), mCalls.end(), [&](const auto &held) { return held.first.get() == &call; });
 }
 
 void AdhocHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<Call> &call,
@@ -40,6 +48,11 @@ void AdhocHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, 
 		}
 		mCalls[call] = user;
 		++mHosted[user].calls;
+		// The one who created it at the factory.
+		if (const auto remote = call->getRemoteAddress()) {
+			mRoster.seat(vantrope::internal::CallAccess::id(*call), user, remote->asStringUriOnly());
+			mRoster.setAdmin(user, remote->asStringUriOnly(), true);
+		}
 		call->acceptWithParams(core->createCallParams(call));
 		return;
 	}
@@ -51,6 +64,7 @@ void AdhocHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, 
 		if (call->getDir() == Call::Dir::Incoming && !mHosted[user].dialled) dialOut(core, call, user);
 	}
 	if (state == Call::State::Released) {
+		mRoster.unseat(vantrope::internal::CallAccess::id(*call));
 		mCalls.erase(found);
 		// The last one left: the conference is over.
 		if (--mHosted[user].calls == 0) {
@@ -65,7 +79,10 @@ void AdhocHost::publish(const std::string &user) {
 	std::vector<MeetingHost::Present> present;
 	for (const auto &[call, of] : mCalls)
 		if (of == user)
-			if (auto one = MeetingHost::presentOf(*call)) present.push_back(std::move(*one));
+			if (auto one = MeetingHost::presentOf(*call)) {
+				one->admin = mRoster.isAdmin(user, one->uri);
+				present.push_back(std::move(*one));
+			}
 	auto &published = mPublished[user];
 	const bool over = !mRegistry.find(user);
 	if (present == published && !over) return;
@@ -90,11 +107,18 @@ void AdhocHost::dialOut(const std::shared_ptr<vantrope::Core> &core, const std::
 	for (const auto &uri : allocated->invited) {
 		const auto address = vantrope::Factory::get()->createAddress(uri);
 		if (!address || (creator->getRemoteAddress() && address->weakEqual(creator->getRemoteAddress()))) continue;
-		auto params = core->createCallParams(nullptr);
-		params->enableVideo(remote && remote->videoEnabled());
-		if (const auto call = core->inviteAddressWithParams(address, params)) {
-			mCalls[call] = user;
-			++mHosted[user].calls;
-		}
+		place(core, user, uri, remote && remote->videoEnabled());
+	}
+}
+
+void AdhocHost::callIn(const std::shared_ptr<vantrope::Core> &core, const std::string &user, const std::string &uri) {
+	if (mRegistry.find(user)) place(core, user, uri, true);
+}
+
+void AdhocHost::place(const std::shared_ptr<vantrope::Core> &core, const std::string &user, const std::string &uri,
+                      bool video) {
+	if (const auto call = mDialler.call(core, user, uri, video)) {
+		mCalls[call] = user;
+		++mHosted[user].calls;
 	}
 }

@@ -10,6 +10,8 @@
 #include "vantrope/CoreListener.h"
 
 class AdhocRegistry;
+class ConferenceRoster;
+class FocusDialler;
 namespace vantrope {
 class Conference;
 }
@@ -18,13 +20,20 @@ class Conference;
 // the conference's address is answered and, once its media runs, the host calls everyone its
 // resource list named; all of them are mixed as a meeting's calls are. Once the last call of a
 // conference ended, its address is forgotten and refuses further calls. Who is in is told as for
-// a meeting, the last time once it is over. Runs where the core is iterated.
+// a meeting, the last time once it is over; its creator is its first admin. Runs where the core is
+// iterated.
 class AdhocHost : public vantrope::CoreListener {
 public:
-	AdhocHost(AdhocRegistry &registry, MeetingHost::Changed changed);
+	AdhocHost(AdhocRegistry &registry, ConferenceRoster &roster, FocusDialler &dialler, MeetingHost::Changed changed);
 
-	// Whether the call is an ad-hoc conference's: one to such an address, or one the host placed.
-	static bool owns(const vantrope::Call &call);
+	// Whether the call is an ad-hoc conference's: one to such an address, or one the host placed for one.
+	bool owns(const vantrope::Call &call) const;
+	// Whether conference `user` is an ad-hoc one.
+	static bool isAdhoc(const std::string &user);
+	// Calls `uri` in to conference `user`, as an admin of it asked.
+	void callIn(const std::shared_ptr<vantrope::Core> &core, const std::string &user, const std::string &uri);
+	// Tells who is in conference `user`, and their rights, when that changed, or once it is over.
+	void publish(const std::string &user);
 
 	void onCallStateChanged(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &call,
 	                        vantrope::Call::State state, const std::string &message) override;
@@ -39,9 +48,12 @@ private:
 	          const std::string &user);
 	void dialOut(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<vantrope::Call> &creator,
 	             const std::string &user);
-	void publish(const std::string &user);
+	void place(const std::shared_ptr<vantrope::Core> &core, const std::string &user, const std::string &uri,
+	           bool video);
 
 	AdhocRegistry &mRegistry;
+	ConferenceRoster &mRoster;
+	FocusDialler &mDialler;
 	MeetingHost::Changed mChanged;
 	std::map<std::string, Hosted> mHosted;
 	// Each live call of a conference, to the conference's user.

@@ -1,5 +1,7 @@
 #include "MeetingHost.h"
 
+#include "ConferenceRoster.h"
+#include "FocusDialler.h"
 #include "MeetingRegistry.h"
 #include "MixedConference.h"
 #include "vantrope/Address.h"
@@ -21,6 +23,9 @@ std::string statusOf(Call::State state) {
 	if (state == Call::State::StreamsRunning || state == Call::State::Updating || state == Call::State::UpdatedByRemote)
 		return "connected";
 	if (state == Call::State::PausedByRemote || state == Call::State::Paused) return "on-hold";
+	// One the server calls in rings (RFC 4575 §5.7.2).
+	if (state == Call::State::OutgoingRinging || state == Call::State::OutgoingEarlyMedia) return "alerting";
+	if (state == Call::State::OutgoingInit || state == Call::State::OutgoingProgress) return "dialing-out";
 	return "dialing-in";
 }
 
@@ -40,10 +45,13 @@ std::string videoOf(const Call &call) {
 }
 } // namespace
 
-MeetingHost::MeetingHost(const MeetingRegistry &registry, Changed changed, Elsewhere elsewhere) :
-    mRegistry(registry), mChanged(std::move(changed)), mElsewhere(std::move(elsewhere)) {}
+MeetingHost::MeetingHost(const MeetingRegistry &registry, ConferenceRoster &roster, FocusDialler &dialler,
+                         Changed changed, Elsewhere elsewhere) :
+    mRegistry(registry),
+    mRoster(roster), mDialler(dialler), mChanged(std::move(changed)), mElsewhere(std::move(elsewhere)) {}
 
-std::string MeetingHost::meetingOf(const Call &call) {
+std::string MeetingHost::meetingOf(const Call &call) const {
+	if (const auto seat = mRoster.seatOf(vantrope::internal::CallAccess::id(call))) return seat->conference;
 	const auto to = call.getToAddress();
 	return to ? to->getUsername() : std::string();
 }
@@ -58,12 +66,19 @@ void MeetingHost::onCallStateChanged(const std::shared_ptr<vantrope::Core> &core
 			call->decline(vantrope::Reason::NotFound);
 			return;
 		}
+		if (const auto remote = call->getRemoteAddress())
+			mRoster.seat(vantrope::internal::CallAccess::id(*call), user, remote->asStringUriOnly());
 		call->acceptWithParams(core->createCallParams(call));
 		return;
 	}
 	// Joins once its media runs; a call left alone by a conference that ended runs again and joins anew.
 	if (state == Call::State::StreamsRunning && !call->getConference()) join(core, call);
 	publish(core, user);
+	if (state == Call::State::Released) mRoster.unseat(vantrope::internal::CallAccess::id(*call));
+}
+
+void MeetingHost::callIn(const std::shared_ptr<vantrope::Core> &core, const std::string &user, const std::string &uri) {
+	if (mRegistry.find(user)) mDialler.call(core, user, uri, true);
 }
 
 void MeetingHost::join(const std::shared_ptr<vantrope::Core> &core, const std::shared_ptr<Call> &call) {
@@ -91,8 +106,11 @@ void MeetingHost::publish(const std::shared_ptr<vantrope::Core> &core, const std
 	if (user.empty()) return;
 	std::vector<Present> present;
 	for (const auto &call : core->getCalls())
-		if (meetingOf(*call) == user)
-			if (auto one = presentOf(*call)) present.push_back(std::move(*one));
+		if (meetingOf(*call) == user && !(mElsewhere && mElsewhere(*call)))
+			if (auto one = presentOf(*call)) {
+				one->admin = mRoster.isAdmin(user, one->uri);
+				present.push_back(std::move(*one));
+			}
 	auto &published = mPublished[user];
 	if (present == published) return;
 	published = present;

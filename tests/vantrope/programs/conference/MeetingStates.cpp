@@ -4,6 +4,7 @@
 
 #include "vantrope/internal/SipStack.h"
 #include "vantrope/internal/SipText.h"
+#include "vantrope/media/VideoForwarder.h"
 
 using namespace vantrope::internal;
 
@@ -25,14 +26,18 @@ wire::ConferenceUser MeetingStates::userOf(const MeetingHost::Present &present) 
 	wire::ConferenceUser user;
 	user.entity = present.uri;
 	user.displayName = present.displayName;
+	user.admin = present.admin;
 	wire::ConferenceEndpoint endpoint;
 	endpoint.entity = present.endpoint.empty() ? present.uri : present.endpoint;
 	endpoint.displayName = present.displayName;
 	endpoint.status = present.status;
-	// Each stream by its label, and the video by the source its pictures carry when they are sent on.
+	// Each stream by its label (the video's on a line of its own), and the video by the source its
+	// pictures carry when they are sent on.
 	const std::string id = std::to_string(present.source);
 	endpoint.media.push_back({"audio", "sendrecv", "audio-" + id});
-	if (!present.video.empty()) endpoint.media.push_back({"video", present.video, "video-" + id, present.source});
+	if (!present.video.empty())
+		endpoint.media.push_back(
+		    {"video", present.video, vantrope::media::VideoForwarder::labelOf(present.source), present.source});
 	user.endpoints.push_back(std::move(endpoint));
 	return user;
 }

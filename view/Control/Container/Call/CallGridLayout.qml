@@ -9,10 +9,12 @@ Mosaic {
 	id: grid
 
 	property alias call: allDevices.currentCall
-	// A model written again, even the same one, makes every cell anew: another call of the same
-	// conference must leave it alone, and so must a call that leaves while its rows stay (the
-	// selector then hands the grid to the next leg of the conference).
+	// A model written again, even the same one, makes every cell anew: a call that leaves the
+	// conference keeps its rows until the selector replaces the grid.
 	readonly property bool conferenceCall: (!!call && call.core.isConference) || allDevices.count > 0
+	// Once the call ends its tiles hide, and with them their video, while the grid stays.
+	readonly property bool callEnded: !!call && (call.core.state === VantropeEnums.CallState.End
+	                                             || call.core.state === VantropeEnums.CallState.Released)
 
 	margins: 0
 	delegateModel: DelegateModel {
@@ -37,8 +39,7 @@ Mosaic {
 				objectName: "gridTile" + avatarCell.index
 				anchors.fill: parent
 				previewEnabled: false
-				// The selector that loaded the grid hides it as a whole once its call ends: a tile
-				// hidden here would let its video go.
+				visible: !grid.callEnded
 				qmlName: "G_" + avatarCell.index
 				call: grid.conferenceCall ? null : grid.call
 				account: null

@@ -20,21 +20,8 @@ Item {
 	property int lastConfLayoutBeforeSharing: -1
 	// Set by the restore after a local share: from then on `conferenceLayout` is the selector's own.
 	property bool ownsConferenceLayout: false
-	// The grid has a loader of its own and follows `gridCall`. While the window shows a call outside
-	// any conference (one just answered), the grid of the conference shown before stays, unseen
-	// but live, for a while: merged into that conference, the call then adds its tile to the grid
-	// rather than a new grid being made with every tile. So it does when its own call leaves the
-	// conference or ends: it goes on following the conference without a call, and the next leg of
-	// that conference the window shows finds every staying tile with its video.
-	property var gridCall: null
-	property bool gridKept: false
-	property bool gridShown: false
-	// The grid goes unseen as a whole once the call ends, rather than each tile hiding: a hidden
-	// tile lets its video go, and another leg of the conference may show the grid again.
-	readonly property bool gridEnded: callState === VantropeEnums.CallState.End
-	                                  || callState === VantropeEnums.CallState.Released
-	// The view shown: the loader's, or the grid.
-	readonly property QtObject shownView: gridShown ? gridLoader.item : callLayout.item
+	// The view shown. Each switch destroys the view before: nothing of it, tiles or video, stays.
+	readonly property QtObject shownView: callLayout.item
 	property string localAddress: !call ? ""
 	                              : call.core.conference && call.core.conference.core.me
 	                                ? call.core.conference.core.me.core.sipAddress
@@ -68,56 +55,17 @@ Item {
 			view = activeSpeakerComponent
 		else
 			view = gridComponent
-		if (view === gridComponent) {
-			// The grid has a loader of its own: the other views' loader lets its view go.
-			if (callLayout.sourceComponent)
-				callLayout.sourceComponent = undefined
-			// A grid kept for another conference than this call's is emptied by its device list.
-			gridCall = call
-			gridKept = true
-			gridShown = true
-			keptGridTimer.stop()
-			return
-		}
-		if (gridShown) {
-			if (!shown && gridCall === call)
-				leaveGrid()
-			else if (!shown && gridCall && gridCall.core.conference)
-				keepGrid()
-			else
-				dropGrid()
-		} else if (shown) {
-			dropGrid()
-		}
 		if (callLayout.sourceComponent !== view) {
 			console.debug(LogCategories.call, "new source is different from the current one, update it")
 			callLayout.sourceComponent = undefined
 			callLayout.sourceComponent = view
 		}
 	}
-	function keepGrid() {
-		gridShown = false
-		keptGridTimer.restart()
-	}
-	// The grid's own call left: the grid keeps its conference's rows without the call.
-	function leaveGrid() {
-		gridCall = null
-		keepGrid()
-	}
-	function dropGrid() {
-		keptGridTimer.stop()
-		gridShown = false
-		gridCall = null
-		gridKept = false
-	}
-
 	Component.onCompleted: setConferenceLayout()
 	onCallStateChanged: {
-		if (callState === VantropeEnums.CallState.End || callState === VantropeEnums.CallState.Released) {
+		if (callState === VantropeEnums.CallState.End || callState === VantropeEnums.CallState.Released)
 			preview.visible = false
-			if (gridShown && gridCall === call)
-				leaveGrid()
-		} else
+		else
 			setConferenceLayout()
 	}
 	onParticipantDeviceCountChanged: setConferenceLayout()
@@ -144,39 +92,6 @@ Item {
 		asynchronous: false
 		// Until the first selection: the waiting panel for an empty conference, else the speaker view.
 		sourceComponent: mainItem.participantDeviceCount === 0 ? waitingForOthersComponent : activeSpeakerComponent
-	}
-
-	Loader {
-		id: gridLoader
-		objectName: "gridLoader"
-		anchors.fill: parent
-		asynchronous: false
-		active: mainItem.gridKept
-		// Unseen, not hidden: hidden tiles would let their video go.
-		opacity: mainItem.gridShown && !mainItem.gridEnded ? 1 : 0
-		enabled: mainItem.gridShown && !mainItem.gridEnded
-		sourceComponent: gridComponent
-	}
-	// A kept grid goes once its conference ends, or after a while.
-	Timer {
-		id: keptGridTimer
-		interval: 30000
-		onTriggered: if (!mainItem.gridShown) mainItem.dropGrid()
-	}
-	Connections {
-		// Followed only while unseen. Each handler checks the call again: the other of two changes
-		// that came together may have dropped the grid already.
-		target: mainItem.gridCall && !mainItem.gridShown ? mainItem.gridCall.core : null
-		function onConferenceChanged() {
-			if (mainItem.gridCall && !mainItem.gridCall.core.conference)
-				mainItem.dropGrid()
-		}
-		function onStateChanged() {
-			const state = mainItem.gridCall ? mainItem.gridCall.core.state : undefined
-			if (state === VantropeEnums.CallState.End || state === VantropeEnums.CallState.Released
-			        || state === VantropeEnums.CallState.Error)
-				mainItem.dropGrid()
-		}
 	}
 
 	Sticker {
@@ -258,7 +173,7 @@ Item {
 		id: gridComponent
 		CallGridLayout {
 			objectName: "callGridLayout"
-			call: mainItem.gridCall
+			call: mainItem.call
 		}
 	}
 	Component {

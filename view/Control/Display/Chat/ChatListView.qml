@@ -19,6 +19,10 @@ SearchedListView {
 	property ChatGui chatToSelect: null
 	property ChatGui chatToSelectLater: null
 	property bool makingResearch: false
+	// The conversation list is reloading: a reset of the proxy meanwhile does not end the load.
+	property bool _reloading: false
+	// Asked for while the list reloads: forced into it once the reload is in, which would take it out.
+	property ChatGui _chatToForce: null
 
 	signal markAllAsRead
 	signal chatClicked(ChatGui chat)
@@ -62,7 +66,12 @@ SearchedListView {
 	// A reload is over, whether the proxy was reset or the list changed its rows in place.
 	function _afterReset() {
 		loading = false
-		if (chatToSelectLater) {
+		if (_chatToForce) {
+			const chat = _chatToForce
+			_chatToForce = null
+			chatToSelectLater = null
+			selectChat(chat, true)
+		} else if (chatToSelectLater) {
 			selectChat(chatToSelectLater)
 			chatToSelectLater = null
 		} else {
@@ -83,11 +92,18 @@ SearchedListView {
 			mainItem.chatToSelectLater = mainItem.currentChatGui
 		}
 		onModelAboutToBeReset: mainItem.loading = true
-		onListAboutToBeReset: mainItem.loading = true
-		onModelReset: mainItem._afterReset()
-		onListReloaded: mainItem._afterReset()
+		onListAboutToBeReset: {
+			mainItem._reloading = true
+			mainItem.loading = true
+		}
+		onModelReset: if (!mainItem._reloading) mainItem._afterReset()
+		onListReloaded: {
+			mainItem._reloading = false
+			mainItem._afterReset()
+		}
 		onLayoutChanged: {
-			mainItem.loading = false
+			if (!mainItem._reloading)
+				mainItem.loading = false
 			if (mainItem.chatToSelectLater) {
 				mainItem.selectChat(mainItem.chatToSelectLater)
 				mainItem.chatToSelectLater = null
@@ -127,7 +143,10 @@ SearchedListView {
 			return
 		const chat = chatToSelect
 		chatToSelect = null
-		selectChat(chat, true)
+		if (loading)
+			_chatToForce = chat
+		else
+			selectChat(chat, true)
 	}
 	onCurrentItemChanged: moveToCurrentItem()
 	onCurrentChatGuiChanged: if (currentIndex >= 0) moveToCurrentItem()

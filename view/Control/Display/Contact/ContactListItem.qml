@@ -72,16 +72,19 @@ FocusScope {
 		id: sharing
 	}
 
+	// Without selection the row itself takes no click, key or hover; its call and message buttons
+	// still work: the top bar's suggestions are called from there.
 	MouseArea {
 		id: contactArea
 		objectName: "contactArea"
 		anchors.fill: parent
-		enabled: mainItem.selectionEnabled
-		hoverEnabled: true
-		acceptedButtons: Qt.AllButtons
+		hoverEnabled: mainItem.selectionEnabled
+		acceptedButtons: mainItem.selectionEnabled ? Qt.AllButtons : Qt.NoButton
 		focus: !actionButtons.visible
 		onContainsMouseChanged: mainItem.containsMouseChanged(containsMouse)
 		Keys.onPressed: event => {
+			if (!mainItem.selectionEnabled)
+				return
 			if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
 				mainItem._activate(null)
 				event.accepted = true
@@ -249,10 +252,11 @@ FocusScope {
 					                                  || mainItem.menuHovered)
 					active: shown
 					visible: shown
+					enabled: mainItem.selectionEnabled
 					sourceComponent: PopupButton {
 						id: friendPopup
 						objectName: "friendPopup"
-						readonly property bool _editable: mainItem.searchResultItem !== null && mainItem.searchResultItem !== undefined
+						readonly property bool _editable: !!mainItem.searchResultItem && !!mainItem.searchResultItem.core
 						                                  && mainItem.searchResultItem.core.isStored
 						                                  && !mainItem.searchResultItem.core.readOnly
 						popUpTitle: ""

@@ -188,7 +188,7 @@ ListView {
 		visible: mainItem.expanded
 		searchResultItem: rowContact
 		showInitials: mainItem.showInitials && isStored
-		showContactMenu: mainItem.showContactMenu && rowContact !== null && rowContact.core.isStored
+		showContactMenu: mainItem.showContactMenu && !!rowContact && !!rowContact.core && rowContact.core.isStored
 		showDefaultAddress: mainItem.showDefaultAddress
 		showDisplayName: mainItem.showDisplayName
 		showActions: mainItem.showActions

@@ -76,6 +76,7 @@ IncomingNotification {
 				contact: contactObj && contactObj.value ? contactObj.value : null
 				displayNameVal: mainItem.avatarUri
 			}
+			// On the call surface, dark in both themes: the texts keep light colours.
 			ColumnLayout {
 				spacing: 0
 				Layout.fillWidth: true
@@ -83,7 +84,7 @@ IncomingNotification {
 					objectName: "notificationChatRoomName"
 					Layout.fillWidth: true
 					text: mainItem.chatRoomName
-					color: DefaultStyle.grey_100
+					color: DefaultStyle.callForeground
 					maximumLineCount: 1
 					font.pixelSize: Typography.h4.pixelSize
 					font.weight: Typography.h4.weight
@@ -94,7 +95,7 @@ IncomingNotification {
 					Layout.fillWidth: true
 					visible: mainItem.isGroupChat
 					text: mainItem.remoteAddress
-					color: DefaultStyle.main2_100
+					color: DefaultStyle.callForeground
 					maximumLineCount: 1
 					font.pixelSize: Typography.p4.pixelSize
 					font.weight: Typography.p4.weight
@@ -103,7 +104,7 @@ IncomingNotification {
 					objectName: "notificationMessage"
 					Layout.fillWidth: true
 					text: mainItem.message
-					color: DefaultStyle.grey_300
+					color: DefaultStyle.callMutedForeground
 					maximumLineCount: 2
 					font.pixelSize: Typography.p1s.pixelSize
 					font.weight: Typography.p1s.weight

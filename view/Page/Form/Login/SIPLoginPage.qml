@@ -137,12 +137,10 @@ Rectangle {
 
 	Connections {
 		target: LoginPageCpp
-		// A refused password is typed again, not corrected.
+		// A refused sign-in keeps what was typed; the password, the likeliest fault, takes the focus.
 		function onRegistrationStateChanged() {
-			if (LoginPageCpp.registrationState === VantropeEnums.RegistrationState.Failed) {
-				passwordField.clear()
+			if (LoginPageCpp.registrationState === VantropeEnums.RegistrationState.Failed)
 				passwordField.forceActiveFocus()
-			}
 		}
 	}
 

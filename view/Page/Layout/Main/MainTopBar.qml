@@ -43,8 +43,12 @@ RowLayout {
 		showInitials: false
 		showContactMenu: false
 		showActions: true
+		// A suggestion is called from its buttons: the row itself is not selected.
+		selectionEnabled: false
+		itemsRightMargin: Utils.getSizeWithScreenRatio(5)
 		sectionsPixelSize: Typography.p2.pixelSize
 		sectionsWeight: Typography.p2.weight
+		sectionsSpacing: Utils.getSizeWithScreenRatio(5)
 		activeFocusOnTab: true
 		Accessible.name: qsTr("searchbar_suggestions_accessible_name")
 	}
@@ -87,7 +91,15 @@ RowLayout {
 		onOpenNumericPadRequested: topRow.layout.goToNewCall()
 		// The suggestions are made at the first key typed, then kept: the list is there when the
 		// text it searches for follows, once typing pauses.
-		onInputTextChanged: if (!listPopup.list) listPopup.list = suggestionListComponent.createObject(magicSearchBar)
+		onInputTextChanged: {
+			if (listPopup.list)
+				return
+			// Owned by the bar; placed by the popup, which takes in only a content item that has no
+			// visual parent yet.
+			const made = suggestionListComponent.createObject(magicSearchBar)
+			made.parent = null
+			listPopup.list = made
+		}
 		// Enter came before the suggestions of the text typed: it calls once they are there, and
 		// not a suggestion of what was typed before.
 		property bool callPending: false

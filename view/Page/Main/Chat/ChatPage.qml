@@ -130,12 +130,9 @@ AbstractMainPage {
 			}
 			Connections {
 				target: mainItem
-				// A list still loading has no row for it yet: it selects it when its load ends.
+				// A list still loading selects it, forced in, when its load ends.
 				function onOpenChatRequested(chat) {
-					if (chatListView.loading)
-						chatListView.chatToSelectLater = chat
-					else
-						chatListView.chatToSelect = chat
+					chatListView.chatToSelect = chat
 				}
 				function onNewChatItemOpen() {
 					chatListView.currentIndex = -1

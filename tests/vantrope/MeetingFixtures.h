@@ -12,17 +12,16 @@
 #include "Kamailio.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
-#include "vantrope/ConferenceParams.h"
 #include "vantrope/ConferenceScheduler.h"
-#include "vantrope/Core.h"
-#include "vantrope/CoreListener.h"
-#include "vantrope/Factory.h"
+#include "vantrope/Participant.h"
 
-// Cores that schedule meetings at the test conference server and are invited to them.
-namespace meetingattendees {
+// Cores of ours that schedule and join meetings at the tests' conference server.
+namespace meetingfixtures {
 
 using namespace vantrope;
+using callfixtures::Peer;
 
 class SchedulerEvents : public ConferenceSchedulerListener {
 public:
@@ -50,7 +49,7 @@ public:
 };
 
 struct Attendee {
-	callfixtures::Peer peer;
+	Peer peer;
 	std::shared_ptr<MeetingEvents> meetings = std::make_shared<MeetingEvents>();
 	std::shared_ptr<Account> account;
 
@@ -135,6 +134,16 @@ struct Scheduling {
 	}
 };
 
+inline std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
+                                               const std::list<std::shared_ptr<const Address>> &invitees) {
+	auto info = std::make_shared<ConferenceInfo>();
+	info->setSubject(subject);
+	info->setDateTime(start);
+	info->setDuration(minutes);
+	info->setParticipants(invitees);
+	return info;
+}
+
 // Three accounts at the proxy, each singing its own tone.
 struct Singer {
 	const char *name;
@@ -164,14 +173,27 @@ struct Gathering {
 	}
 };
 
-inline std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_t start, unsigned minutes,
-                                               const std::list<std::shared_ptr<const Address>> &invitees) {
-	auto info = std::make_shared<ConferenceInfo>();
-	info->setSubject(subject);
-	info->setDateTime(start);
-	info->setDuration(minutes);
-	info->setParticipants(invitees);
-	return info;
+// A conference's participants as "user(devices)", sorted.
+inline QStringList participantsOf(const std::shared_ptr<Conference> &conference) {
+	QStringList shown;
+	for (const auto &participant : conference->getParticipantList())
+		shown << QString("%1(%2)")
+		             .arg(QString::fromStdString(participant->getAddress()->getUsername()))
+		             .arg(participant->getDevices().size());
+	shown.sort();
+	return shown;
 }
 
-} // namespace meetingattendees
+// Everyone a conference shows, itself included, by user name, an admin marked with a star.
+inline QStringList rolesIn(const std::shared_ptr<Conference> &conference) {
+	QStringList shown;
+	if (!conference) return shown;
+	auto people = conference->getParticipantList();
+	people.push_back(conference->getMe());
+	for (const auto &participant : people)
+		shown << QString::fromStdString(participant->getAddress()->getUsername()) + (participant->isAdmin() ? "*" : "");
+	shown.sort();
+	return shown;
+}
+
+} // namespace meetingfixtures

@@ -1,0 +1,149 @@
+// Who takes part in a server's conference, changed from the client: its admins ask the focus to
+// call someone in, to end someone's call or to change someone's rights, inside their calls to it,
+// and every participant's conference follows the state the focus notifies.
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "MeetingFixtures.h"
+#include "vantrope/Address.h"
+#include "vantrope/Call.h"
+#include "vantrope/Conference.h"
+#include "vantrope/Participant.h"
+
+using namespace vantrope;
+using namespace meetingfixtures;
+
+namespace {
+// The refusals a conference heard of.
+class Refusals : public ConferenceListener {
+public:
+	int count = 0;
+	void onOperationFailed(const Conf &) override { ++count; }
+};
+
+std::shared_ptr<Participant> named(const std::shared_ptr<Conference> &conference, const std::string &user) {
+	for (const auto &participant : conference->getParticipantList())
+		if (participant->getAddress()->getUsername() == user) return participant;
+	return nullptr;
+}
+
+// The call the focus places to `attendee`, answered: null when none came.
+std::shared_ptr<Call> answerFocus(Attendee &attendee) {
+	auto &events = *attendee.peer.events;
+	if (!QTest::qWaitFor([&] { return events.saw(Call::State::IncomingReceived); }, 10000)) return nullptr;
+	const auto call = events.created.back();
+	call->acceptWithParams(attendee.peer.core()->createCallParams(call));
+	return call;
+}
+} // namespace
+
+class TestMeetingParticipants : public QObject {
+	Q_OBJECT
+
+private slots:
+	void initTestCase() { QVERIFY(mDir.isValid()); }
+	void organiserManagesAMeeting();
+	void creatorAddsToAnAdHocConference();
+
+private:
+	QTemporaryDir mDir;
+	int mRun = 0;
+	QString folder() { return mDir.path() + "/run" + QString::number(++mRun); }
+};
+
+// Alice's meeting with Bob: Bob is refused each change, then Alice calls Carol in, makes Bob an
+// admin and ends Carol's call; the three conferences show each step alike.
+void TestMeetingParticipants::organiserManagesAMeeting() {
+	AliceBobCarol people;
+	QVERIFY(people.start(folder()));
+	Attendee &alice = people.alice, &bob = people.bob, &carol = people.carol;
+	Scheduling scheduling(alice);
+	scheduling.scheduler->setInfo(meeting("Who is in", 1767621600, 30, {bob.address()}));
+	QVERIFY(scheduling.settles(ConferenceScheduler::State::Ready));
+	const auto address = scheduling.scheduler->getInfo()->getUri();
+	QVERIFY(address);
+	const auto aliceCall = alice.peer.core()->inviteAddress(address);
+	const auto bobCall = bob.peer.core()->inviteAddress(address);
+	for (const auto &call : {aliceCall, bobCall})
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::StreamsRunning, 10000);
+	// The organiser is the meeting's admin, in her own eyes and in Bob's.
+	const QStringList two{"alice*", "bob"};
+	QTRY_COMPARE_WITH_TIMEOUT(rolesIn(aliceCall->getConference()), two, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(rolesIn(bobCall->getConference()), two, 10000);
+	const auto aliceConference = aliceCall->getConference(), bobConference = bobCall->getConference();
+
+	// Bob is no admin: each request is refused, himself made admin included, and nothing changes.
+	auto refused = std::make_shared<Refusals>();
+	bobConference->addListener(refused);
+	QCOMPARE(bobConference->addParticipant(carol.address()), 0);
+	QCOMPARE(bobConference->removeParticipant(named(bobConference, "alice")), 0);
+	bobConference->setParticipantAdminStatus(named(bobConference, "alice"), false);
+	bobConference->setParticipantAdminStatus(bobConference->getMe(), true);
+	QTRY_COMPARE_WITH_TIMEOUT(refused->count, 4, 10000);
+	bobConference->removeListener(refused);
+	QCOMPARE(aliceCall->getState(), Call::State::StreamsRunning);
+	for (const auto &conference : {aliceConference, bobConference})
+		QCOMPARE(rolesIn(conference), two);
+
+	// Alice calls Carol in: it rings Carol (the first call she gets, so Bob's never went out), from
+	// the meeting itself; she joins, and the three see each other.
+	QCOMPARE(aliceConference->addParticipant(carol.address()), 0);
+	const auto carolCall = answerFocus(carol);
+	QVERIFY(carolCall);
+	QCOMPARE(carol.peer.events->created.size(), size_t(1));
+	QTRY_COMPARE_WITH_TIMEOUT(carolCall->getState(), Call::State::StreamsRunning, 10000);
+	const QStringList three{"alice*", "bob", "carol"};
+	QTRY_VERIFY_WITH_TIMEOUT(carolCall->getConference(), 10000);
+	QVERIFY(carolCall->getConference()->getConferenceAddress()->weakEqual(address));
+	for (const auto &call : {aliceCall, bobCall, carolCall})
+		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), three, 10000);
+
+	// Bob made an admin: all three show it.
+	aliceConference->setParticipantAdminStatus(named(aliceConference, "bob"), true);
+	const QStringList promoted{"alice*", "bob*", "carol"};
+	for (const auto &call : {aliceCall, bobCall, carolCall})
+		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), promoted, 10000);
+
+	// Carol's call ended by Alice: the two others drop her.
+	QCOMPARE(aliceConference->removeParticipant(named(aliceConference, "carol")), 0);
+	QTRY_COMPARE_WITH_TIMEOUT(carolCall->getState(), Call::State::Released, 10000);
+	for (const auto &call : {aliceCall, bobCall})
+		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), (QStringList{"alice*", "bob*"}), 10000);
+	for (const auto &call : {aliceCall, bobCall})
+		call->terminate();
+	for (const auto &call : {aliceCall, bobCall})
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+}
+
+// A conference created at the factory with Bob takes Carol in later, at its creator's request.
+void TestMeetingParticipants::creatorAddsToAnAdHocConference() {
+	AliceBobCarol people;
+	QVERIFY(people.start(folder()));
+	Attendee &alice = people.alice, &bob = people.bob, &carol = people.carol;
+	auto params = alice.peer.core()->createConferenceParams(nullptr);
+	params->setAccount(alice.account);
+	params->setSubject("Quick sync");
+	const auto conference = alice.peer.core()->createConferenceWithParams(params);
+	QVERIFY(conference);
+	QCOMPARE(conference->inviteParticipants({bob.address()}, nullptr), 0);
+	const auto bobCall = answerFocus(bob);
+	QVERIFY(bobCall);
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList{"bob(1)"}, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(rolesIn(conference), (QStringList{"alice*", "bob"}), 10000);
+
+	QCOMPARE(conference->addParticipant(carol.address()), 0);
+	const auto carolCall = answerFocus(carol);
+	QVERIFY(carolCall);
+	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), (QStringList{"bob(1)", "carol(1)"}), 10000);
+	// The ones called in are in the conference too, and see the others.
+	for (const auto &call : {bobCall, carolCall})
+		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), (QStringList{"alice*", "bob", "carol"}), 10000);
+	QCOMPARE(conference->terminate(), 0);
+	for (const auto &call : {bobCall, carolCall}) {
+		call->terminate();
+		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
+	}
+}
+
+QTEST_GUILESS_MAIN(TestMeetingParticipants)
+#include "tst_vantrope_meetingparticipants.moc"
