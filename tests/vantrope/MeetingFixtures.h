@@ -12,6 +12,8 @@
 #include "Kamailio.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
@@ -172,6 +174,12 @@ struct Gathering {
 		return {};
 	}
 };
+
+// The text of the last message a room holds; empty for none.
+inline std::string lastTextIn(const std::shared_ptr<ChatRoom> &room) {
+	const auto last = room ? room->getLastMessageInHistory() : nullptr;
+	return last ? last->getUtf8Text() : std::string();
+}
 
 // A conference's participants as "user(devices)", sorted.
 inline QStringList participantsOf(const std::shared_ptr<Conference> &conference) {

@@ -503,8 +503,9 @@ public:
 	// Who is in a meeting, or an ad-hoc conference, now, from its host.
 	void setPresent(const std::string &user, const std::vector<MeetingHost::Present> &present) {
 		std::vector<MeetingChats::Person> people;
+		// One the server calls in joins the conversation once it answers, as one who calls does.
 		for (const auto &one : present)
-			people.push_back({one.uri, one.endpoint});
+			if (one.status != "dialing-out" && one.status != "alerting") people.push_back({one.uri, one.endpoint});
 		mChats.present(user, people);
 		const auto found = mMeetings.find(user);
 		if (found == mMeetings.end()) return;
