@@ -28,11 +28,6 @@ bool listedAmongRooms(const Attendee &attendee, const std::shared_ptr<ChatRoom> 
 	return false;
 }
 
-std::string lastTextIn(const std::shared_ptr<ChatRoom> &room) {
-	const auto last = room ? room->getLastMessageInHistory() : nullptr;
-	return last ? last->getUtf8Text() : std::string();
-}
-
 std::shared_ptr<Call> joinMeetingCall(Attendee &attendee, const std::shared_ptr<const Address> &uri) {
 	auto call = attendee.peer.core()->inviteAddress(uri);
 	if (!call || !QTest::qWaitFor([&] { return call->getState() == Call::State::StreamsRunning; }, 10000))
@@ -154,9 +149,10 @@ void TestMeetingChat::meetingHasOneConversation() {
 	QVERIFY(!listedAmongRooms(bob, kept));
 }
 
-// A conference Alice creates at the factory with chat has a conversation for its three, which her
-// conference reaches and the others list as a group room; one created without chat has none. All
-// three are registered at a proxy, which the server calls them through.
+// A conference Alice creates at the factory with chat has a conversation for its three, which each
+// one's conference reaches; one created without chat has none. No meeting is kept for it, so each
+// lists it as a group room: once the calls end, the list is where it is found again. All three are
+// registered at a proxy, which the server calls them through.
 void TestMeetingChat::adHocConferenceHasOneConversation() {
 	Gathering gathering;
 	const QString problem = gathering.start(folder());
@@ -166,7 +162,9 @@ void TestMeetingChat::adHocConferenceHasOneConversation() {
 		three.push_back(&singer.attendee);
 	Attendee &alice = *three[0];
 
-	// The creator's conference once everyone's call runs; null when one does not.
+	// The creator's conference once everyone's call runs, with each one's call in `calls`; null when
+	// one does not.
+	std::vector<std::shared_ptr<Call>> calls;
 	const auto create = [&](bool chat) -> std::shared_ptr<Conference> {
 		auto params = alice.peer.core()->createConferenceParams(nullptr);
 		params->setAccount(alice.account);
@@ -180,7 +178,7 @@ void TestMeetingChat::adHocConferenceHasOneConversation() {
 		for (const Attendee *each : three)
 			before.push_back(each->peer.events->created.size());
 		if (!conference || conference->inviteParticipants(others, nullptr) != 0) return nullptr;
-		std::vector<std::shared_ptr<Call>> calls{conference->getCall()};
+		calls = {conference->getCall()};
 		for (size_t i = 1; i < three.size(); ++i) {
 			auto &events = *three[i]->peer.events;
 			if (!QTest::qWaitFor([&] { return events.created.size() > before[i]; }, 10000)) return nullptr;
@@ -202,17 +200,31 @@ void TestMeetingChat::adHocConferenceHasOneConversation() {
 	// The server invites in the order the conferences came: the first one's would be here by now.
 	QVERIFY(!plain->getChatRoom());
 	std::map<Attendee *, std::shared_ptr<ChatRoom>> rooms;
-	for (Attendee *each : three) {
+	for (size_t i = 0; i < three.size(); ++i) {
+		Attendee *each = three[i];
 		QTRY_COMPARE_WITH_TIMEOUT(each->account->filterChatRooms("").size(), size_t(1), 10000);
 		rooms[each] = each->account->filterChatRooms("").front();
 		QCOMPARE(rooms[each]->getSubject(), std::string("With chat"));
 		QCOMPARE(each->peer.core()->getChatRooms().size(), size_t(1));
 		QTRY_COMPARE_WITH_TIMEOUT(rooms[each]->getState(), ChatRoom::State::Created, 10000);
+		QVERIFY(!rooms[each]->getConferenceInfo());
+		// The ones the server called are in its conference too, which reaches the same room.
+		QVERIFY(calls[i]->getConference());
+		QCOMPARE(calls[i]->getConference()->getChatRoom(), rooms[each]);
 	}
 	QCOMPARE(rooms[&alice], alices);
 	rooms[three[1]]->createMessageFromUtf8("Hello all")->send();
 	for (Attendee *each : {three[0], three[2]})
 		QTRY_COMPARE_WITH_TIMEOUT(lastTextIn(rooms[each]), std::string("Hello all"), 10000);
+
+	// Over: no log of it leads to the conversation, which each still lists.
+	for (const auto &call : calls)
+		call->terminate();
+	for (size_t i = 0; i < three.size(); ++i) {
+		QTRY_COMPARE_WITH_TIMEOUT(calls[i]->getState(), Call::State::Released, 10000);
+		QVERIFY(!calls[i]->getCallLog()->getChatRoom());
+		QCOMPARE(three[i]->account->filterChatRooms(""), std::list<std::shared_ptr<ChatRoom>>{rooms[three[i]]});
+	}
 }
 
 void TestMeetingChat::onlyTheMeetingsServerTiesARoom_data() {

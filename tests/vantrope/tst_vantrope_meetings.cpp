@@ -14,6 +14,7 @@
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
@@ -22,6 +23,7 @@
 #include "vantrope/ParticipantDevice.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
@@ -651,6 +653,13 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 			QVERIFY(tile.first->getStreamAvailability(StreamType::Video));
 			QCOMPARE(tile.first->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
 		}
+	// Each is in the meeting's conversation with the two others, brought in at its call's Contact
+	// while the joins renewed the offers; the streams go on.
+	for (auto &attendee : attendees) {
+		const auto room = [&] { return attendee.peer.core()->meetings().conversation(address, attendee.address()); };
+		QTRY_VERIFY_WITH_TIMEOUT(room() && room()->getState() == ChatRoom::State::Created, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(room()->getParticipants().size(), size_t(2), 10000);
+	}
 	for (const auto &own : tiles)
 		for (const auto &[stamp, tile] : own)
 			expectTilePictures(*tile.second, 60);
