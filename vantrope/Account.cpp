@@ -54,6 +54,8 @@ std::list<std::shared_ptr<ChatRoom>> Account::filterChatRooms(const std::string 
 	const QString wanted = QString::fromStdString(filter);
 	std::vector<std::pair<time_t, std::shared_ptr<ChatRoom>>> found;
 	for (const auto &room : getChatRooms()) {
+		// A meeting's conversation is reached from its meeting, not listed among the others.
+		if (room->getConferenceInfo()) continue;
 		const auto peer = room->getPeerAddress();
 		const bool matches =
 		    wanted.isEmpty() || QString::fromStdString(room->getSubject()).contains(wanted, Qt::CaseInsensitive) ||

@@ -60,7 +60,8 @@ public:
 	int getUnreadChatMessageCount() const;
 	std::list<std::shared_ptr<ChatRoom>> getChatRooms() const;
 	// The rooms whose subject or peer (address or name) holds `filter`, letter case aside; all for an
-	// empty one. The most recently active first.
+	// empty one. The most recently active first. The conversations of the meetings the core keeps are
+	// left out.
 	std::list<std::shared_ptr<ChatRoom>> filterChatRooms(const std::string &filter) const;
 	// The last message-waiting indication of the account's voicemail server; null before any.
 	std::shared_ptr<const MessageWaitingIndication> getMessageWaitingIndication() const { return mMwi; }

@@ -15,7 +15,8 @@ class ChatRoom;
 class ConferenceInfo;
 namespace internal {
 struct CallLogAccess;
-}
+struct LogMeeting;
+} // namespace internal
 
 // The record of one call, kept in the core's store.
 class CallLog {
@@ -35,28 +36,29 @@ public:
 	bool wasConference() const { return mConference; }
 	// That meeting: the object the core kept when the log was made, read in the core's thread; null for
 	// other calls, and for a log read from the store once its meeting is no longer kept.
-	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return mConferenceInfo; }
-	// No meeting has a conversation here.
-	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const;
+	// A meeting call's: the meeting's conversation at its server, for the log's local address, once
+	// the server brought us into it (again after a restart); null for other calls.
+	std::shared_ptr<ChatRoom> getChatRoom() const;
 	Reason getErrorReason() const { return Reason(mReason); }
 
 private:
 	friend struct internal::CallLogAccess;
 	void start(Call::Dir dir, std::shared_ptr<Address> local, std::shared_ptr<Address> remote);
 	void setCallId(const std::string &callId) { mCallId = callId; }
-	void setConferenceInfo(std::shared_ptr<ConferenceInfo> info) {
-		mConference = info != nullptr;
-		mConferenceInfo = std::move(info);
+	void setMeeting(std::shared_ptr<const internal::LogMeeting> meeting) {
+		mConference = meeting != nullptr;
+		mMeeting = std::move(meeting);
 	}
 	void finish(Call::Status status, int duration, Reason reason);
 	// The row that keeps it, and the log a row holds.
 	internal::Store::CallRecord record() const;
 	// The addresses are those of the record's texts, parsed by the caller: logs read together share them.
-	// `meeting` is the one kept at the record's meeting address, if any.
+	// `meeting`: the record's meeting, for a record that has one.
 	static std::shared_ptr<CallLog> fromRecord(const internal::Store::CallRecord &record,
 	                                           std::shared_ptr<const Address> local,
 	                                           std::shared_ptr<const Address> remote,
-	                                           std::shared_ptr<ConferenceInfo> meeting);
+	                                           std::shared_ptr<const internal::LogMeeting> meeting);
 
 	// The row in the store; 0 before the call ends and once the log is removed.
 	int64_t mStoreId = 0;
@@ -64,7 +66,8 @@ private:
 	// Never changed once set: a store's logs share them.
 	std::shared_ptr<const Address> mLocal;
 	std::shared_ptr<const Address> mRemote;
-	std::shared_ptr<ConferenceInfo> mConferenceInfo;
+	// Null for a call that was no meeting's: one pointer, as a history holds few meetings.
+	std::shared_ptr<const internal::LogMeeting> mMeeting;
 	time_t mStart = 0;
 	int mDuration = 0;
 	// Small enumerations kept in a byte each: a history holds thousands of logs, and the object

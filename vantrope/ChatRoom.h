@@ -67,7 +67,10 @@ public:
 	}
 	bool hasCapability(int mask) const { return (getCapabilities() & static_cast<unsigned>(mask)) != 0; }
 	std::shared_ptr<Account> getAccount() const;
-	std::shared_ptr<ConferenceInfo> getConferenceInfo() const { return nullptr; }
+	// A meeting's conversation: the meeting the core keeps at the address the server tied the room
+	// to; null for any other room, and for one of a meeting (or ad-hoc conference) this core does not
+	// keep, which is reached as any group room.
+	std::shared_ptr<ConferenceInfo> getConferenceInfo() const;
 	std::shared_ptr<Participant> getMe() const;
 	std::list<std::shared_ptr<Participant>> getParticipants() const;
 	time_t getLastUpdateTime() const;

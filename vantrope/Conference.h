@@ -62,7 +62,9 @@ public:
 	// A server's conference: its address (once its focus answered) and our call to it; null for one held here.
 	std::shared_ptr<const Address> getConferenceAddress() const { return mAddress; }
 	std::shared_ptr<Call> getCall() const { return mFocusCall; }
-	std::shared_ptr<ChatRoom> getChatRoom() const { return nullptr; }
+	// A server's conference: its conversation at the server (a meeting's, or one its factory made
+	// with chat enabled), once the server brought the local user into it; null for one held here.
+	std::shared_ptr<ChatRoom> getChatRoom() const;
 
 	// The other participants, in the order they joined (here one a call).
 	std::list<std::shared_ptr<Participant>> getParticipantList() const;

@@ -38,7 +38,9 @@ Viewers &videoViewers() {
 } // namespace
 
 // The source draws into the renderer of the item that attached last; an item that detaches while it
-// shows the source hands it back to the one before, and one that does not leaves it as it is.
+// shows the source hands it back to the one before, and one that does not leaves it as it is. A
+// renderer Qt Quick deleted before its item's hand-over came (its item left the scene) counts as a
+// detach: the source stays with, or goes back to, a renderer that still draws.
 template <class Source>
 void CameraGuiBridge::attachToSource(const std::shared_ptr<Source> &source, const QString &name, const char *line,
                                      void *windowId) {
@@ -52,12 +54,14 @@ void CameraGuiBridge::attachToSource(const std::shared_ptr<Source> &source, cons
 		had = mine->renderer;
 		shown.erase(mine);
 	}
-	if (windowId)
-		shown.push_back({this, windowId, vantrope::VideoWindow(windowId)});
+	const vantrope::VideoWindow window(windowId);
+	const bool live = window.isLive();
+	if (live)
+		shown.push_back({this, windowId, window});
 	else if (!had || source->getNativeVideoWindowId() != had)
 		return;
 	std::erase_if(shown, [](const Viewer &viewer) { return !viewer.lives(); });
-	void *next = windowId ? windowId : shown.empty() ? nullptr : shown.back().renderer;
+	void *next = live ? windowId : shown.empty() ? nullptr : shown.back().renderer;
 	if (shown.empty()) viewers.erase(source);
 	qCInfo(lcMedia).noquote() << sipLine(name, line);
 	source->setNativeVideoWindowId(next);

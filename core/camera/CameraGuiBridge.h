@@ -28,8 +28,8 @@ public:
 	void *createDeviceVideo(const std::shared_ptr<ParticipantDeviceModel> &model, const QString &name);
 	static void *createPlayerVideo(const std::shared_ptr<SoundPlayerModel> &model, const QString &name);
 
-	// The source draws into `windowId`, or, for null, into the renderer of the bridge that attached
-	// before this one, when this one showed it.
+	// The source draws into `windowId`, or, for null or a renderer already deleted, into the renderer
+	// of the bridge that attached before this one, when this one showed it.
 	void attachCallVideo(const std::shared_ptr<CallModel> &model, const QString &name, void *windowId);
 	void attachDeviceVideo(const std::shared_ptr<ParticipantDeviceModel> &model, const QString &name, void *windowId);
 	static void attachPlayerVideo(const std::shared_ptr<SoundPlayerModel> &model, const QString &name, void *windowId);

@@ -65,6 +65,8 @@ void ChatList::setSelf(QSharedPointer<ChatList> me, bool load) {
 		                                     onBridge(mBridge, &ChatListBridge::onNewMessageReaction));
 		mModelConnection->connectModelSignal(&CoreModel::chatRoomStateChanged,
 		                                     onBridge(mBridge, &ChatListBridge::onChatRoomStateChanged));
+		mModelConnection->connectModelSignal(&CoreModel::conferenceInfoReceived,
+		                                     onBridge(mBridge, &ChatListBridge::onConferenceInfoReceived));
 	}
 	connect(this, &ChatList::filterChanged, this, [this](QString filter) {
 		mFilter = filter;
@@ -192,6 +194,14 @@ void ChatList::addRoomUnlessListed(const std::shared_ptr<vantrope::Account> &acc
 	         [account, room, identifier, filter = mFilter, announce](ChatListBridge &bridge) {
 		         bridge.makeChat(account, room, identifier, filter, announce);
 	         });
+}
+
+void ChatList::leaveOut(const QStringList &identifiers) {
+	for (const auto &identifier : identifiers)
+		if (auto chat = findChatByIdentifier(identifier)) {
+			disconnectChat(chat.get());
+			remove(chat);
+		}
 }
 
 void ChatList::addMadeChat(const QSharedPointer<ChatCore> &chat, const QString &identifier, bool announce) {

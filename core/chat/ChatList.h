@@ -57,6 +57,8 @@ public:
 	                         const std::shared_ptr<vantrope::ChatRoom> &room, const QString &identifier, bool announce);
 	// The conversation asked for (null: the room does not pass the filter).
 	void addMadeChat(const QSharedPointer<ChatCore> &chat, const QString &identifier, bool announce);
+	// Conversations that are now a kept meeting's: they leave the list, as a load leaves them out.
+	void leaveOut(const QStringList &identifiers);
 
 signals:
 	void lUpdate();

@@ -9,6 +9,8 @@
 #include "model/core/CoreModel.h"
 #include "vantrope/Account.h"
 #include "vantrope/Address.h"
+#include "vantrope/ChatRoom.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 
 // Its lines are the list's: they keep the list's name.
@@ -123,6 +125,14 @@ void ChatListBridge::onNewMessageReaction(const std::shared_ptr<vantrope::Core> 
                                           const std::shared_ptr<vantrope::ChatMessage> &,
                                           const std::shared_ptr<const vantrope::ChatMessageReaction> &) {
 	tryAddChatRoom(core, room, false);
+}
+
+void ChatListBridge::onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
+                                              const std::shared_ptr<const vantrope::ConferenceInfo> &) {
+	QStringList meetings;
+	for (const auto &room : core ? core->getChatRooms() : std::list<std::shared_ptr<vantrope::ChatRoom>>())
+		if (room->getConferenceInfo()) meetings << StringConversion::cppStringToQString(room->getIdentifier());
+	if (!meetings.isEmpty()) toCore([meetings](ChatList &list) { list.leaveOut(meetings); });
 }
 
 void ChatListBridge::onChatRoomStateChanged(const std::shared_ptr<vantrope::Core> &core,

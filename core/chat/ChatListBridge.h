@@ -15,6 +15,7 @@ namespace vantrope {
 class Account;
 class ChatMessage;
 class ChatMessageReaction;
+class ConferenceInfo;
 class Core;
 class EventLog;
 } // namespace vantrope
@@ -57,6 +58,10 @@ public:
 	                          const std::shared_ptr<const vantrope::ChatMessageReaction> &reaction);
 	void onChatRoomStateChanged(const std::shared_ptr<vantrope::Core> &core,
 	                            const std::shared_ptr<vantrope::ChatRoom> &room, vantrope::ChatRoom::State state);
+
+	// A meeting now kept: its conversation, listed while it was not, is reached from the meeting.
+	void onConferenceInfoReceived(const std::shared_ptr<vantrope::Core> &core,
+	                              const std::shared_ptr<const vantrope::ConferenceInfo> &info);
 
 private:
 	static constexpr int kFirstPage = 40;

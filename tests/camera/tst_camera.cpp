@@ -7,6 +7,7 @@
 
 #include "../common/MediaFiles.h"
 #include "core/camera/CameraGui.h"
+#include "core/camera/CameraGuiBridge.h"
 #include "core/participant/ParticipantDeviceCore.h"
 #include "core/participant/ParticipantDeviceGui.h"
 #include "core/sound-player/SoundPlayerCore.h"
@@ -118,6 +119,8 @@ private slots:
 	void connectedCallAsksForARendererOnlyOfAnUnreadyPreview();
 	void playerShowsARecordedVideo();
 	void aDeviceShownAgainKeepsItsNewerItem();
+	void aRendererGoneBeforeItsHandOverLeavesTheDeviceDrawn_data();
+	void aRendererGoneBeforeItsHandOverLeavesTheDeviceDrawn();
 	void previewStaysWithTheLatestItemThatShowsIt();
 	void drawsOnlyWhenItsRendererHasANewPicture();
 	void previewSwitchedWhileTheSipThreadIsHeldLeavesTheWindowDrawing();
@@ -394,6 +397,39 @@ void TestCamera::aDeviceShownAgainKeepsItsNewerItem() {
 	drop(after);
 	QCOMPARE(windowIdOfDevice(), nullptr);
 	inSipThread([library]() { library->reset(); });
+}
+
+void TestCamera::aRendererGoneBeforeItsHandOverLeavesTheDeviceDrawn_data() {
+	QTest::addColumn<bool>("goneFirst");
+	QTest::newRow("made after the one that stays") << false;
+	QTest::newRow("made before the one that stays") << true;
+}
+
+// Two tiles of a device made at once, one of them leaving the scene at once: Qt Quick deletes its
+// renderer, and that tile's hand-over of it reaches the SIP thread only afterwards. The device draws
+// into the tile that stays, whichever was made first.
+void TestCamera::aRendererGoneBeforeItsHandOverLeavesTheDeviceDrawn() {
+	QFETCH(bool, goneFirst);
+	const auto device = fromSipThread([]() {
+		return ParticipantDeviceCore::create(
+		    std::make_shared<vantrope::ParticipantDevice>(address("sip:dan@127.0.0.1"), "device"));
+	});
+	const auto model = device->getModel();
+	const bool drawn = fromSipThread([model, goneFirst]() {
+		CameraGuiBridge stays, goes;
+		// Each renderer is handed to the device as it is made, then again once its item has it.
+		void *gone = goneFirst ? goes.createDeviceVideo(model, "goes") : nullptr;
+		void *drawing = stays.createDeviceVideo(model, "stays");
+		if (!goneFirst) gone = goes.createDeviceVideo(model, "goes");
+		delete static_cast<vantrope::internal::VideoRenderer *>(gone);
+		stays.attachDeviceVideo(model, "stays", drawing);
+		goes.attachDeviceVideo(model, "goes", gone);
+		const bool drawn = model->getMonitor()->getNativeVideoWindowId() == drawing;
+		stays.attachDeviceVideo(model, "stays", nullptr);
+		delete static_cast<vantrope::internal::VideoRenderer *>(drawing);
+		return drawn;
+	});
+	QVERIFY(drawn);
 }
 
 // A list's reset makes our own tile anew before the old one goes, and another view may show the

@@ -121,7 +121,8 @@ void TestMeetingHistory::compareWithTheMeeting(CallHistoryCore &entry) {
 	QCOMPARE(seen.uri, mUri);
 	QCOMPARE(seen.subject, QString("Standup"));
 	QVERIFY(seen.theKeptOne);
-	QVERIFY(!entry.hasChat());
+	// The server gave the meeting its conversation, which the call's log reaches.
+	QVERIFY(entry.hasChat());
 }
 
 // Alice and Bob meet at the server; Alice's entry of that call is the meeting's, in the list too, and on

@@ -2,6 +2,7 @@
 
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <list>
 #include <memory>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "Kamailio.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
@@ -141,6 +144,41 @@ inline std::shared_ptr<ConferenceInfo> meeting(const std::string &subject, time_
 	info->setDuration(minutes);
 	info->setParticipants(invitees);
 	return info;
+}
+
+// Three accounts at the proxy, each singing its own tone.
+struct Singer {
+	const char *name;
+	int frequency;
+	Attendee attendee;
+};
+using Singers = std::array<Singer, 3>;
+
+// The three at a proxy, and the conference server behind it, calling out through it.
+struct Gathering {
+	testpeers::Kamailio proxy;
+	Focus focus;
+	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
+	// Empty once all run, else what did not.
+	QString start(const QString &base) {
+		const QString problem = proxy.start(base + "/proxy");
+		if (!problem.isEmpty()) return problem;
+		if (!focus.start(proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")))
+			return "the conference server does not start";
+		for (auto &singer : singers) {
+			const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
+			if (!callfixtures::writeToneWav(tone, 8000, singer.frequency, 6000) ||
+			    !singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone))
+				return QString(singer.name) + " does not start";
+		}
+		return {};
+	}
+};
+
+// The text of the last message a room holds; empty for none.
+inline std::string lastTextIn(const std::shared_ptr<ChatRoom> &room) {
+	const auto last = room ? room->getLastMessageInHistory() : nullptr;
+	return last ? last->getUtf8Text() : std::string();
 }
 
 // A conference's participants as "user(devices)", sorted.

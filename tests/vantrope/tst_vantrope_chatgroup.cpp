@@ -330,6 +330,7 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	written.version = 7;
 	written.hasSubject = true;
 	written.subject = "Ünïcode & <tags>";
+	written.uris = {{"sip:meeting@h:5071", "participation"}, {"sip:stream@h", "streaming"}};
 	written.users = {{"sip:a@h",
 	                  "Ann",
 	                  true,
@@ -343,6 +344,8 @@ void TestChatGroup::brokenConferenceStatesAreRefused() {
 	QCOMPARE(state.entity, written.entity);
 	QCOMPARE(state.version, int64_t(7));
 	QCOMPARE(state.subject, written.subject);
+	QVERIFY(state.uris == written.uris);
+	QCOMPARE(internal::wire::conferenceUri(state, "streaming"), std::string("sip:stream@h"));
 	QCOMPARE(state.users.size(), size_t(2));
 	QVERIFY(state.users[0].admin);
 	QCOMPARE(state.users[0].displayName, std::string("Ann"));

@@ -7,6 +7,7 @@
 #include "MeetingFixtures.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Conference.h"
 #include "vantrope/Participant.h"
 
@@ -27,13 +28,32 @@ std::shared_ptr<Participant> named(const std::shared_ptr<Conference> &conference
 	return nullptr;
 }
 
-// The call the focus places to `attendee`, answered: null when none came.
-std::shared_ptr<Call> answerFocus(Attendee &attendee) {
+// The next call the focus places to `attendee`, answered: null when none came.
+std::shared_ptr<Call> answerFocus(Attendee &attendee, bool answer = true) {
 	auto &events = *attendee.peer.events;
-	if (!QTest::qWaitFor([&] { return events.saw(Call::State::IncomingReceived); }, 10000)) return nullptr;
+	const size_t before = events.created.size();
+	const auto rings = [&] {
+		return events.created.size() > before && events.created.back()->getState() == Call::State::IncomingReceived;
+	};
+	if (!QTest::qWaitFor(rings, 10000)) return nullptr;
 	const auto call = events.created.back();
-	call->acceptWithParams(attendee.peer.core()->createCallParams(call));
+	if (answer)
+		call->acceptWithParams(attendee.peer.core()->createCallParams(call));
+	else
+		call->decline(Reason::Declined);
 	return call;
+}
+
+// The conversation of the conference a call is in; null while none.
+std::shared_ptr<ChatRoom> roomOf(const std::shared_ptr<Call> &call) {
+	const auto conference = call->getConference();
+	return conference ? conference->getChatRoom() : nullptr;
+}
+
+// Writes into `from` and waits until `to` reads it.
+bool passes(const std::shared_ptr<ChatRoom> &from, const std::shared_ptr<ChatRoom> &to, const std::string &text) {
+	from->createMessageFromUtf8(text)->send();
+	return QTest::qWaitFor([&] { return lastTextIn(to) == text; }, 10000);
 }
 } // namespace
 
@@ -97,6 +117,10 @@ void TestMeetingParticipants::organiserManagesAMeeting() {
 	QVERIFY(carolCall->getConference()->getConferenceAddress()->weakEqual(address));
 	for (const auto &call : {aliceCall, bobCall, carolCall})
 		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), three, 10000);
+	// Called in, she is brought into the meeting's conversation, as one who calls it is.
+	QTRY_VERIFY_WITH_TIMEOUT(roomOf(carolCall), 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(roomOf(carolCall)->getState(), ChatRoom::State::Created, 10000);
+	QVERIFY(passes(aliceConference->getChatRoom(), roomOf(carolCall), "Welcome, Carol"));
 
 	// Bob made an admin: all three show it.
 	aliceConference->setParticipantAdminStatus(named(aliceConference, "bob"), true);
@@ -115,7 +139,8 @@ void TestMeetingParticipants::organiserManagesAMeeting() {
 		QTRY_COMPARE_WITH_TIMEOUT(call->getState(), Call::State::Released, 10000);
 }
 
-// A conference created at the factory with Bob takes Carol in later, at its creator's request.
+// A conference created at the factory with Bob, and with chat, takes Carol in later, at its
+// creator's request: not while she declines, into the call and its conversation once she answers.
 void TestMeetingParticipants::creatorAddsToAnAdHocConference() {
 	AliceBobCarol people;
 	QVERIFY(people.start(folder()));
@@ -123,6 +148,7 @@ void TestMeetingParticipants::creatorAddsToAnAdHocConference() {
 	auto params = alice.peer.core()->createConferenceParams(nullptr);
 	params->setAccount(alice.account);
 	params->setSubject("Quick sync");
+	params->enableChat(true);
 	const auto conference = alice.peer.core()->createConferenceWithParams(params);
 	QVERIFY(conference);
 	QCOMPARE(conference->inviteParticipants({bob.address()}, nullptr), 0);
@@ -130,6 +156,17 @@ void TestMeetingParticipants::creatorAddsToAnAdHocConference() {
 	QVERIFY(bobCall);
 	QTRY_COMPARE_WITH_TIMEOUT(participantsOf(conference), QStringList{"bob(1)"}, 10000);
 	QTRY_COMPARE_WITH_TIMEOUT(rolesIn(conference), (QStringList{"alice*", "bob"}), 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(conference->getChatRoom() && roomOf(bobCall), 10000);
+	const auto alices = conference->getChatRoom();
+	QTRY_COMPARE_WITH_TIMEOUT(roomOf(bobCall)->getState(), ChatRoom::State::Created, 10000);
+
+	// Carol declines: she is not brought into the conversation, whose next message Bob reads.
+	QCOMPARE(conference->addParticipant(carol.address()), 0);
+	const auto declined = answerFocus(carol, false);
+	QVERIFY(declined);
+	QTRY_COMPARE_WITH_TIMEOUT(declined->getState(), Call::State::Released, 10000);
+	QVERIFY(passes(alices, roomOf(bobCall), "Carol is busy"));
+	QVERIFY(carol.peer.core()->getChatRooms().empty());
 
 	QCOMPARE(conference->addParticipant(carol.address()), 0);
 	const auto carolCall = answerFocus(carol);
@@ -138,6 +175,9 @@ void TestMeetingParticipants::creatorAddsToAnAdHocConference() {
 	// The ones called in are in the conference too, and see the others.
 	for (const auto &call : {bobCall, carolCall})
 		QTRY_COMPARE_WITH_TIMEOUT(rolesIn(call->getConference()), (QStringList{"alice*", "bob", "carol"}), 10000);
+	QTRY_VERIFY_WITH_TIMEOUT(roomOf(carolCall), 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(roomOf(carolCall)->getState(), ChatRoom::State::Created, 10000);
+	QVERIFY(passes(alices, roomOf(carolCall), "Welcome, Carol"));
 	QCOMPARE(conference->terminate(), 0);
 	for (const auto &call : {bobCall, carolCall}) {
 		call->terminate();

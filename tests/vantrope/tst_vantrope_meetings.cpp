@@ -14,6 +14,7 @@
 #include "VideoTiles.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/Conference.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/ConferenceScheduler.h"
@@ -22,6 +23,7 @@
 #include "vantrope/ParticipantDevice.h"
 #include "vantrope/chat/ConferenceWire.h"
 #include "vantrope/conference/ICalendar.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/ReHandle.h"
 #include "vantrope/internal/SipRoute.h"
 #include "vantrope/internal/SipServices.h"
@@ -127,35 +129,6 @@ private:
 	internal::SipStack &mStack;
 	std::shared_ptr<std::atomic<bool>> mSubscribed;
 	internal::ReHandle<struct sipnot> mNotifier;
-};
-
-// Three accounts at the proxy, each singing its own tone.
-struct Singer {
-	const char *name;
-	int frequency;
-	Attendee attendee;
-};
-using Singers = std::array<Singer, 3>;
-
-// The three at a proxy, and the conference server behind it, calling out through it.
-struct Gathering {
-	testpeers::Kamailio proxy;
-	Focus focus;
-	Singers singers{{{"alice", 500, {}}, {"bob", 800, {}}, {"carol", 1200, {}}}};
-	// Empty once all run, else what did not.
-	QString start(const QString &base) {
-		const QString problem = proxy.start(base + "/proxy");
-		if (!problem.isEmpty()) return problem;
-		if (!focus.start(proxy.uri("udp"), "conference", testpeers::Kamailio::password("conference")))
-			return "the conference server does not start";
-		for (auto &singer : singers) {
-			const QString tone = base + QString("/tone%1.wav").arg(singer.frequency);
-			if (!writeToneWav(tone, 8000, singer.frequency, 6000) ||
-			    !singer.attendee.startRegistered(proxy, base, singer.name, focus.factory(), tone))
-				return QString(singer.name) + " does not start";
-		}
-		return {};
-	}
 };
 
 // Each hears the two others, each for a second and a half once the mix has settled, and never itself.
@@ -680,6 +653,13 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 			QVERIFY(tile.first->getStreamAvailability(StreamType::Video));
 			QCOMPARE(tile.first->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
 		}
+	// Each is in the meeting's conversation with the two others, brought in at its call's Contact
+	// while the joins renewed the offers; the streams go on.
+	for (auto &attendee : attendees) {
+		const auto room = [&] { return attendee.peer.core()->meetings().conversation(address, attendee.address()); };
+		QTRY_VERIFY_WITH_TIMEOUT(room() && room()->getState() == ChatRoom::State::Created, 10000);
+		QTRY_COMPARE_WITH_TIMEOUT(room()->getParticipants().size(), size_t(2), 10000);
+	}
 	for (const auto &own : tiles)
 		for (const auto &[stamp, tile] : own)
 			expectTilePictures(*tile.second, 60);

@@ -2,6 +2,9 @@
 
 #include "vantrope/Address.h"
 #include "vantrope/ConferenceInfo.h"
+#include "vantrope/Core.h"
+#include "vantrope/conference/MeetingBook.h"
+#include "vantrope/internal/LogMeeting.h"
 #include "vantrope/internal/WallClock.h"
 
 namespace vantrope {
@@ -29,14 +32,15 @@ internal::Store::CallRecord CallLog::record() const {
 	record.start = mStart;
 	record.duration = mDuration;
 	record.reason = static_cast<int>(mReason);
-	if (mConferenceInfo && mConferenceInfo->getUri()) record.conference = mConferenceInfo->getUri()->asStringUriOnly();
+	if (const auto info = getConferenceInfo(); info && info->getUri())
+		record.conference = info->getUri()->asStringUriOnly();
 	return record;
 }
 
 std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &record,
                                              std::shared_ptr<const Address> local,
                                              std::shared_ptr<const Address> remote,
-                                             std::shared_ptr<ConferenceInfo> meeting) {
+                                             std::shared_ptr<const internal::LogMeeting> meeting) {
 	auto log = std::make_shared<CallLog>();
 	log->mStoreId = record.id;
 	log->mCallId = record.callId;
@@ -48,8 +52,17 @@ std::shared_ptr<CallLog> CallLog::fromRecord(const internal::Store::CallRecord &
 	log->mDuration = record.duration;
 	log->mReason = std::uint8_t(record.reason);
 	log->mConference = !record.conference.empty();
-	log->mConferenceInfo = std::move(meeting);
+	log->mMeeting = std::move(meeting);
 	return log;
+}
+
+std::shared_ptr<ConferenceInfo> CallLog::getConferenceInfo() const {
+	return mMeeting ? mMeeting->info : nullptr;
+}
+
+std::shared_ptr<ChatRoom> CallLog::getChatRoom() const {
+	const auto core = mMeeting ? mMeeting->core.lock() : nullptr;
+	return core ? core->meetings().conversation(mMeeting->address, mLocal) : nullptr;
 }
 
 } // namespace vantrope

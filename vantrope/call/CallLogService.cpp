@@ -2,6 +2,7 @@
 
 #include "vantrope/Call.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/ConferenceInfo.h"
 #include "vantrope/Core.h"
 #include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/CallLogAccess.h"
@@ -10,10 +11,18 @@ namespace vantrope::internal {
 
 CallLogService::CallLogService(Core &core, MeetingBook &meetings) :
     mCore(core), mMeetings(meetings),
-    mBook([&meetings](const std::shared_ptr<const Address> &uri) { return meetings.find(uri); }) {}
+    mBook([this](const std::shared_ptr<const Address> &uri) { return meetingAt(uri, mMeetings.find(uri)); }) {}
+
+std::shared_ptr<const LogMeeting> CallLogService::meetingAt(const std::shared_ptr<const Address> &uri,
+                                                            std::shared_ptr<ConferenceInfo> info) {
+	return std::make_shared<const LogMeeting>(LogMeeting{mCore.weak_from_this(), uri, std::move(info)});
+}
 
 void CallLogService::noteMeeting(Call &call) {
-	CallLogAccess::setConferenceInfo(*call.getCallLog(), mMeetings.find(call.getRemoteAddress()));
+	auto info = mMeetings.find(call.getRemoteAddress());
+	if (!info) return;
+	const auto uri = info->getUri() ? info->getUri() : call.getRemoteAddress();
+	CallLogAccess::setMeeting(*call.getCallLog(), meetingAt(uri, std::move(info)));
 }
 
 void CallLogService::store(const std::shared_ptr<CallLog> &log) {

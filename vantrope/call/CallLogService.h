@@ -9,6 +9,7 @@ namespace vantrope {
 class Address;
 class Call;
 class CallLog;
+class ConferenceInfo;
 class Core;
 } // namespace vantrope
 
@@ -38,6 +39,10 @@ public:
 	void clear();
 
 private:
+	// The meeting at `uri` of a log, with `info` the core keeps there (or null).
+	std::shared_ptr<const LogMeeting> meetingAt(const std::shared_ptr<const Address> &uri,
+	                                            std::shared_ptr<ConferenceInfo> info);
+
 	Core &mCore;
 	MeetingBook &mMeetings;
 	CallLogBook mBook;

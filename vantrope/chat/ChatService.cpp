@@ -16,6 +16,7 @@
 #include "vantrope/chat/GroupChats.h"
 #include "vantrope/chat/RoomAddress.h"
 #include "vantrope/chat/RoomRequests.h"
+#include "vantrope/conference/MeetingBook.h"
 #include "vantrope/internal/AccountRegistry.h"
 #include "vantrope/internal/ChatMessageAccess.h"
 #include "vantrope/internal/ChatRoomAccess.h"
@@ -29,9 +30,16 @@ ChatService::ChatService(Core &core, AccountRegistry &accounts, MeetingBook &mee
     mCore(core), mAccounts(accounts), mRequests(std::make_unique<RoomRequests>(core, accounts)),
     mSender(std::make_unique<ChatSender>(core, *this, accounts)),
     mReceiver(std::make_unique<ChatReceiver>(core, *this, meetings)), mFiles(std::make_unique<ChatFiles>(core, *this)),
-    mTimers(std::make_unique<ChatTimers>(core, *this)), mGroups(std::make_unique<GroupChats>(core, *this, accounts)) {}
+    mTimers(std::make_unique<ChatTimers>(core, *this)), mGroups(std::make_unique<GroupChats>(core, *this, accounts)),
+    mMeetings(meetings) {
+	// Meetings and their calls' logs find their conversations here.
+	meetings.setConversations([this](const std::shared_ptr<const Address> &uri,
+	                                 const std::shared_ptr<const Address> &local) { return meetingRoom(uri, local); });
+}
 
-ChatService::~ChatService() = default;
+ChatService::~ChatService() {
+	mMeetings.setConversations({});
+}
 
 void ChatService::loadRooms() {
 	mRooms.clear();
@@ -86,6 +94,21 @@ std::shared_ptr<ChatRoom> ChatService::findRoom(const std::shared_ptr<const Addr
 	for (const auto &room : mRooms)
 		if (room->getLocalAddress()->weakEqual(local) && room->getPeerAddress()->weakEqual(peer)) return room;
 	return nullptr;
+}
+
+std::shared_ptr<ChatRoom> ChatService::meetingRoom(const std::shared_ptr<const Address> &meeting,
+                                                   const std::shared_ptr<const Address> &local) const {
+	if (!meeting) return nullptr;
+	std::shared_ptr<ChatRoom> left;
+	for (const auto &room : mRooms) {
+		const std::string &address = ChatRoomAccess::meetingAddress(*room);
+		if (address.empty() || (local && !room->getLocalAddress()->weakEqual(local)) ||
+		    !meeting->weakEqual(Address::create(address)))
+			continue;
+		if (!room->isReadOnly()) return room;
+		if (!left) left = room;
+	}
+	return left;
 }
 
 std::shared_ptr<ChatRoom> ChatService::findOrCreateRoom(const std::shared_ptr<Address> &local,

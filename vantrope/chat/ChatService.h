@@ -41,6 +41,10 @@ public:
 	std::shared_ptr<ChatRoom> roomOfRow(int64_t roomId) const;
 	std::shared_ptr<ChatRoom> findRoom(const std::shared_ptr<const Address> &local,
 	                                   const std::shared_ptr<const Address> &peer) const;
+	// The conversation of the meeting (or server's conference) at `meeting` that `local` takes part
+	// in (null: any account's); one still taking part before one left. Null when none.
+	std::shared_ptr<ChatRoom> meetingRoom(const std::shared_ptr<const Address> &meeting,
+	                                      const std::shared_ptr<const Address> &local) const;
 	std::shared_ptr<ChatRoom> findOrCreateRoom(const std::shared_ptr<Address> &local,
 	                                           const std::shared_ptr<Address> &peer);
 
@@ -72,6 +76,7 @@ private:
 	std::unique_ptr<ChatFiles> mFiles;
 	std::unique_ptr<ChatTimers> mTimers;
 	std::unique_ptr<GroupChats> mGroups;
+	MeetingBook &mMeetings;
 };
 
 } // namespace vantrope::internal

@@ -121,11 +121,33 @@ bool readUsers(QXmlStreamReader &xml, std::vector<ConferenceUser> &users) {
 	return !xml.hasError();
 }
 
+bool readUris(QXmlStreamReader &xml, std::vector<ConferenceUri> &uris) {
+	while (xml.readNextStartElement()) {
+		if (!inConference(xml, u"entry")) {
+			xml.skipCurrentElement();
+			continue;
+		}
+		ConferenceUri entry;
+		while (xml.readNextStartElement()) {
+			if (inConference(xml, u"uri"))
+				entry.uri = xml.readElementText().trimmed().toStdString();
+			else if (inConference(xml, u"purpose"))
+				entry.purpose = xml.readElementText().trimmed().toStdString();
+			else
+				xml.skipCurrentElement();
+		}
+		if (!entry.uri.empty()) uris.push_back(std::move(entry));
+	}
+	return !xml.hasError();
+}
+
 bool readDescription(QXmlStreamReader &xml, ConferenceState &state) {
 	while (xml.readNextStartElement()) {
 		if (inConference(xml, u"subject")) {
 			state.hasSubject = true;
 			state.subject = xml.readElementText().toStdString();
+		} else if (inConference(xml, u"conf-uris")) {
+			if (!readUris(xml, state.uris)) return false;
 		} else
 			xml.skipCurrentElement();
 	}
@@ -184,9 +206,19 @@ std::string buildConferenceInfo(const ConferenceState &state) {
 	xml.writeAttribute("entity", QString::fromStdString(state.entity));
 	xml.writeAttribute("state", state.full ? "full" : "partial");
 	xml.writeAttribute("version", QString::number(state.version));
-	if (state.hasSubject) {
+	if (state.hasSubject || !state.uris.empty()) {
 		xml.writeStartElement("conference-description");
-		xml.writeTextElement("subject", QString::fromStdString(state.subject));
+		if (state.hasSubject) xml.writeTextElement("subject", QString::fromStdString(state.subject));
+		if (!state.uris.empty()) {
+			xml.writeStartElement("conf-uris");
+			for (const auto &entry : state.uris) {
+				xml.writeStartElement("entry");
+				xml.writeTextElement("uri", QString::fromStdString(entry.uri));
+				if (!entry.purpose.empty()) xml.writeTextElement("purpose", QString::fromStdString(entry.purpose));
+				xml.writeEndElement();
+			}
+			xml.writeEndElement();
+		}
 		xml.writeEndElement();
 	}
 	xml.writeStartElement("users");
@@ -224,6 +256,12 @@ std::string buildConferenceInfo(const ConferenceState &state) {
 	xml.writeEndElement();
 	xml.writeEndDocument();
 	return out.toStdString();
+}
+
+std::string conferenceUri(const ConferenceState &state, const std::string &purpose) {
+	for (const auto &entry : state.uris)
+		if (entry.purpose == purpose) return entry.uri;
+	return {};
 }
 
 bool parseConferenceInfo(const std::string &text, ConferenceState &state) {

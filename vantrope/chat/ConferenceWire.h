@@ -48,6 +48,15 @@ struct ConferenceUser {
 	std::vector<ConferenceEndpoint> endpoints;
 };
 
+// An address at which the conference is reached by other means (RFC 4575 §5.3.1): a chat room's
+// meeting is its "participation" entry.
+struct ConferenceUri {
+	std::string uri;
+	std::string purpose;
+	bool operator==(const ConferenceUri &other) const = default;
+};
+inline constexpr const char *kParticipationPurpose = "participation";
+
 struct ConferenceState {
 	std::string entity;
 	// A full state replaces what was known; a partial one changes only the users it names.
@@ -56,8 +65,12 @@ struct ConferenceState {
 	// Set when the document carries a subject (it may be empty).
 	bool hasSubject = false;
 	std::string subject;
+	std::vector<ConferenceUri> uris;
 	std::vector<ConferenceUser> users;
 };
+
+// The first of the state's URIs with that purpose, empty when none.
+std::string conferenceUri(const ConferenceState &state, const std::string &purpose);
 
 std::string buildConferenceInfo(const ConferenceState &state);
 // false when the document is not well formed, is no conference-info of RFC 4575, or lacks its

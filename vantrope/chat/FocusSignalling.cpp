@@ -129,6 +129,13 @@ void FocusSignalling::takeInvitation(const struct sip_msg *msg, const std::vecto
 	invitation.from = text(msg->from.val);
 	invitation.to = text(msg->to.val);
 	if (const struct sip_hdr *subject = sip_msg_hdr(msg, SIP_HDR_SUBJECT)) invitation.subject = text(subject->val);
+	// A focus may describe the room it invites to: a meeting's conversation names that meeting.
+	if (msg_ctype_cmp(&msg->ctyp, "application", "conference-info+xml")) {
+		wire::ConferenceState state;
+		const std::string body(reinterpret_cast<const char *>(mbuf_buf(msg->mb)), mbuf_get_left(msg->mb));
+		if (wire::parseConferenceInfo(body, state))
+			invitation.meeting = wire::conferenceUri(state, wire::kParticipationPurpose);
+	}
 	auto session = std::make_unique<Session>();
 	session->owner = this;
 	session->id = mNextIncoming--;

@@ -88,8 +88,9 @@ std::shared_ptr<ChatRoom> GroupChats::create(const std::shared_ptr<const Confere
 
 std::shared_ptr<ChatRoom> GroupChats::addRoom(const std::shared_ptr<Address> &local,
                                               const std::shared_ptr<Address> &peer, const std::string &subject,
-                                              bool admin) {
+                                              bool admin, const std::string &meeting) {
 	auto row = groupRow(*local, *peer, subject, admin);
+	row.meeting = meeting;
 	if (auto *store = mCore.store()) row.id = store->insertRoom(row);
 	auto room = std::make_shared<ChatRoom>(mCore.shared_from_this(), row, local, peer);
 	mChat.addRoom(room);
@@ -101,6 +102,13 @@ void GroupChats::onInvitedByFocus(const MessageEvents::Invitation &invitation) {
 	const auto local = bareAddress(Address::create(invitation.to));
 	const auto conference = bareAddress(Address::create(invitation.conference));
 	if (!local || !conference) return;
+	// Only the server that holds the room speaks for a meeting's conversation: a focus elsewhere
+	// naming someone else's meeting makes an ordinary room.
+	const auto meeting = bareAddress(Address::create(invitation.meeting));
+	const std::string meetingUri =
+	    meeting && meeting->getDomain() == conference->getDomain() ? meeting->asStringUriOnly() : std::string();
+	if (!invitation.meeting.empty() && meetingUri.empty())
+		logWarning("Chat: a room at " + conference->asStringUriOnly() + " named a meeting of another server");
 	for (const auto &room : mChat.rooms()) {
 		if (!room->isGroup() || !room->getLocalAddress()->weakEqual(local) ||
 		    !room->getPeerAddress()->weakEqual(conference))
@@ -112,7 +120,7 @@ void GroupChats::onInvitedByFocus(const MessageEvents::Invitation &invitation) {
 		}
 		return;
 	}
-	subscribe(addRoom(local, conference, invitation.subject, false));
+	subscribe(addRoom(local, conference, invitation.subject, false, meetingUri));
 }
 
 void GroupChats::subscribe(const std::shared_ptr<ChatRoom> &room) {

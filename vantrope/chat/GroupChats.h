@@ -36,7 +36,7 @@ public:
 
 private:
 	std::shared_ptr<ChatRoom> addRoom(const std::shared_ptr<Address> &local, const std::shared_ptr<Address> &room,
-	                                  const std::string &subject, bool admin);
+	                                  const std::string &subject, bool admin, const std::string &meeting);
 	void onConferenceNotify(int key, const std::string &body);
 
 	Core &mCore;

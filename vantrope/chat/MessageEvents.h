@@ -31,6 +31,9 @@ public:
 		std::string subject;
 		std::string from;
 		std::string to;
+		// The meeting the room is the conversation of, as the invitation's conference state names
+		// it; empty for any other room.
+		std::string meeting;
 	};
 	virtual void invitedByFocus(const Invitation &invitation) {}
 };

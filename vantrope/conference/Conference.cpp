@@ -304,6 +304,8 @@ int Conference::inviteThroughFactory(const std::list<std::shared_ptr<Address>> &
 	if (!callParams->getAccount()) callParams->setAccount(mParams ? mParams->getAccount() : nullptr);
 	// What the server names the conference.
 	if (mParams && !mParams->getSubject().empty()) callParams->addCustomHeader("Subject", mParams->getSubject());
+	// A server that gives conferences a conversation gives this one its own: we take chat messages.
+	if (mParams && mParams->chatEnabled()) callParams->addCustomHeader("Accept", "application/sdp, message/cpim");
 	mFocusCall = core->conferences().callFactory(mFactory, callParams, recipients);
 	if (!mFocusCall) return -1;
 	internal::CallAccess::joinConference(*mFocusCall, shared_from_this());

@@ -1,5 +1,7 @@
 #include "vantrope/conference/ConferenceService.h"
 
+#include "vantrope/chat/ChatService.h"
+
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -58,8 +60,9 @@ std::shared_ptr<Conference> ConferenceService::create(const std::shared_ptr<cons
 	auto current = params ? std::make_shared<ConferenceParams>(*params) : createParams(nullptr);
 	// What a conference mixed here gives: sound, video as asked (passed on where the calls carry
 	// it), no chat room, and no protection from end to end (each call is protected, or not, on its own).
+	// A factory's server gives the conversation asked for.
 	current->enableAudio(true);
-	current->enableChat(false);
+	if (!factory) current->enableChat(false);
 	current->setSecurityLevel(Conference::SecurityLevel::None);
 	current->setAccount(account);
 	auto me = Address::create(mAccounts.routeFor(account, "").fromUri);
@@ -129,11 +132,13 @@ std::shared_ptr<Conference> ConferenceService::joinFocus(const std::shared_ptr<C
 	params->setAccount(account);
 	params->enableAudio(true);
 	params->enableVideo(call->getParams()->videoEnabled());
-	params->enableChat(false);
 	// Each call to the server is protected, or not, on its own.
 	params->setSecurityLevel(Conference::SecurityLevel::None);
-	// A meeting we know of names it until the server does.
-	if (const auto meeting = mMeetings.find(address)) params->setSubject(meeting->getSubject());
+	// A meeting we know of names it until the server does; a meeting scheduled at a server has its
+	// conversation there, as has a conference whose conversation already brought us in.
+	const auto meeting = mMeetings.find(address);
+	if (meeting) params->setSubject(meeting->getSubject());
+	params->enableChat(meeting || mMeetings.conversation(address, local));
 	const int id = mNextId++;
 	conference = std::make_shared<Conference>(
 	    mCore.shared_from_this(), id, params,

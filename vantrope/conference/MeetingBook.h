@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 
 namespace vantrope {
 class Address;
+class ChatRoom;
 class ConferenceInfo;
 class Core;
 } // namespace vantrope
@@ -30,6 +32,16 @@ public:
 	// An invitation received from `sender`: kept when it names its meeting, comes from that
 	// meeting's organizer and is no older than what is kept; else null.
 	std::shared_ptr<ConferenceInfo> takeInvitation(const std::string &calendar, const Address &sender);
+	// The conversation at its server of the meeting (or server's conference) at `uri` that `local`
+	// takes part in (null: any account); the chat rooms answer once they said how (setConversations).
+	using Conversations = std::function<std::shared_ptr<ChatRoom>(const std::shared_ptr<const Address> &uri,
+	                                                              const std::shared_ptr<const Address> &local)>;
+	void setConversations(Conversations conversations) { mConversations = std::move(conversations); }
+	std::shared_ptr<ChatRoom> conversation(const std::shared_ptr<const Address> &uri,
+	                                       const std::shared_ptr<const Address> &local) const {
+		return mConversations ? mConversations(uri, local) : nullptr;
+	}
+
 	// The store closed: what was live is not any more.
 	void forget() { mLive.clear(), mLoaded = false; }
 
@@ -42,6 +54,7 @@ private:
 	Core &mCore;
 	bool mLoaded = false;
 	std::map<std::string, std::shared_ptr<ConferenceInfo>> mLive;
+	Conversations mConversations;
 };
 
 } // namespace vantrope::internal

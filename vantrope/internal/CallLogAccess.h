@@ -5,6 +5,7 @@
 #include <string>
 
 #include "vantrope/CallLog.h"
+#include "vantrope/internal/LogMeeting.h"
 
 namespace vantrope::internal {
 
@@ -18,8 +19,8 @@ struct CallLogAccess {
 	}
 	static void setCallId(CallLog &log, const std::string &callId) { log.setCallId(callId); }
 	// Before the log is handed out: the meeting whose address the call is to or from.
-	static void setConferenceInfo(CallLog &log, std::shared_ptr<ConferenceInfo> info) {
-		log.setConferenceInfo(std::move(info));
+	static void setMeeting(CallLog &log, std::shared_ptr<const LogMeeting> meeting) {
+		log.setMeeting(std::move(meeting));
 	}
 	static void finish(CallLog &log, Call::Status status, int duration, Reason reason) {
 		log.finish(status, duration, reason);
@@ -27,7 +28,7 @@ struct CallLogAccess {
 	static Store::CallRecord record(const CallLog &log) { return log.record(); }
 	static std::shared_ptr<CallLog> fromRecord(const Store::CallRecord &record, std::shared_ptr<const Address> local,
 	                                           std::shared_ptr<const Address> remote,
-	                                           std::shared_ptr<ConferenceInfo> meeting) {
+	                                           std::shared_ptr<const LogMeeting> meeting) {
 		return CallLog::fromRecord(record, std::move(local), std::move(remote), std::move(meeting));
 	}
 	// The row in the store; 0 while none keeps the log.

@@ -13,10 +13,11 @@
 namespace vantrope {
 class Address;
 class CallLog;
-class ConferenceInfo;
 } // namespace vantrope
 
 namespace vantrope::internal {
+
+struct LogMeeting;
 
 // The store's call logs as objects: one live CallLog per stored row however
 // often it is asked for, and the look-ups by address. The store narrows rows by
@@ -24,8 +25,8 @@ namespace vantrope::internal {
 // Every list is newest first. A null store holds nothing.
 class CallLogBook {
 public:
-	// The meeting kept at an address of a stored log, or null.
-	using MeetingAt = std::function<std::shared_ptr<ConferenceInfo>(const std::shared_ptr<const Address> &uri)>;
+	// The meeting of a stored log, at the address its record keeps.
+	using MeetingAt = std::function<std::shared_ptr<const LogMeeting>(const std::shared_ptr<const Address> &uri)>;
 	explicit CallLogBook(MeetingAt meetingAt) : mMeetingAt(std::move(meetingAt)) {}
 
 	// The log of a call just written to the store.

@@ -54,6 +54,8 @@ struct ChatRoomAccess {
 	}
 	// The focus made the room at `address`: kept there from now on.
 	static void createdAt(ChatRoom &room, const std::shared_ptr<Address> &address) { room.createdAt(address); }
+	// A meeting's conversation: the meeting's address; empty for any other room.
+	static const std::string &meetingAddress(const ChatRoom &room) { return room.mRow.meeting; }
 	// Asked back into a room we had left.
 	static void rejoin(ChatRoom &room) { room.rejoin(); }
 };

@@ -31,6 +31,8 @@ public:
 		// Ours in a group room: whether we still take part, and administer it.
 		int state = 3;
 		bool admin = false;
+		// A group room that is a meeting's conversation: the meeting's address, else empty.
+		std::string meeting;
 	};
 	// A member of a group room other than us.
 	struct Participant {

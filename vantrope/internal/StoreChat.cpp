@@ -21,6 +21,7 @@ const Column<Store::Room> kRoomColumns[] = {
     {"is_group", "INTEGER DEFAULT 0", &Store::Room::group},
     {"state", "INTEGER DEFAULT 3", &Store::Room::state},
     {"admin", "INTEGER DEFAULT 0", &Store::Room::admin},
+    {"meeting", "TEXT DEFAULT ''", &Store::Room::meeting},
 };
 const Table<Store::Room> kRooms{"chat_room", kRoomColumns, "UNIQUE(local, peer)"};
 

@@ -23,8 +23,11 @@
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
 #include "vantrope/Call.h"
+#include "vantrope/ChatMessage.h"
+#include "vantrope/ChatRoom.h"
 #include "vantrope/ConferenceInfo.h"
 #include "vantrope/Config.h"
+#include "vantrope/EventLog.h"
 #include "vantrope/Factory.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
@@ -88,7 +91,10 @@ public:
 			return true;
 		});
 		if (!added) return "alice could not be added";
-		const bool registered = QTest::qWaitFor(
+		return aliceRegistered() ? QString() : "alice did not register";
+	}
+	bool aliceRegistered() const {
+		return QTest::qWaitFor(
 		    []() {
 			    return fromSipThread([]() {
 				    auto account = core()->getDefaultAccount();
@@ -96,7 +102,6 @@ public:
 			    });
 		    },
 		    10000);
-		return registered ? QString() : "alice did not register";
 	}
 
 	// A contact of the local list, as the program stores one.
@@ -224,6 +229,22 @@ public:
 		                                            callfixtures::withVideo(peer)) != nullptr;
 	}
 	Q_INVOKABLE void leave(const QString &name) { (name == "bob" ? bob : carol).peer.core()->terminateAllCalls(); }
+	// Bob or Carol writes into the conversation of the meeting at `address`; false while they have none.
+	Q_INVOKABLE bool writeInMeeting(const QString &name, const QString &address, const QString &text) {
+		const auto room = meetingRoomOf(name, address);
+		if (!room) return false;
+		room->createMessageFromUtf8(text.toStdString())->send();
+		return true;
+	}
+	// What they read there, oldest first.
+	Q_INVOKABLE QStringList readInMeeting(const QString &name, const QString &address) {
+		QStringList texts;
+		if (const auto room = meetingRoomOf(name, address))
+			for (const auto &event : room->getHistory())
+				if (const auto message = event->getChatMessage())
+					texts << QString::fromStdString(message->getUtf8Text());
+		return texts;
+	}
 	// The test pattern whose latest picture a device's tile holds (bob's 2, carol's 3), read from the
 	// renderer the tile's video item gave the device; -1 for none.
 	Q_INVOKABLE int patternOf(QObject *device) const {
@@ -270,6 +291,12 @@ public slots:
 	}
 
 private:
+	std::shared_ptr<vantrope::ChatRoom> meetingRoomOf(const QString &name, const QString &address) const {
+		const auto &peer = (name == "bob" ? bob : carol).peer;
+		return peer.core()->meetings().conversation(vantrope::Factory::get()->createAddress(address.toStdString()),
+		                                            nullptr);
+	}
+
 	// The pattern in the renderer a model's library object was given: -1 for none.
 	template <class Model> static int patternDrawnBy(const std::shared_ptr<Model> &model) {
 		if (!model) return -1;

@@ -133,7 +133,8 @@ TestCase {
 		tryCompare(calls, "visible", false, 10000)
 		const placed = MeetingPeers.calls().length
 
-		// The page shows the meeting's entry, named by its subject, and its details with Join alone.
+		// The page shows the meeting's entry, named by its subject, and its details with Join and the
+		// meeting's conversation, which the server gave it.
 		const shown = createTemporaryObject(pageComponent, testCase)
 		const page = shown.page
 		const list = findChild(page, "historyListView")
@@ -152,8 +153,10 @@ TestCase {
 		compare(header.conferenceInfo.core.uri, uri)
 		compare(header.conferenceInfo.core.subject, "Retro")
 		compare(findChild(header, "detailName").text, "Retro")
-		const join = findChild(header, "joinMeetingButton")
+		const join = findChild(header, "joinMeetingAction").button
 		tryCompare(join, "visible", true)
+		verify(findChild(header, "conversationAction").visible)
+		verify(!findChild(header, "joinMeetingButton").visible)
 		verify(!findChild(header, "actionRow").visible)
 		shoot(shown)
 

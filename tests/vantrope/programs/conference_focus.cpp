@@ -18,6 +18,9 @@
 // are called, and its state is served at its address as a meeting's is; its creator is its admin.
 // Inside their calls, an admin of either kind REFERs whom to call in, whose call to end or whose
 // admin right to change (ParticipantRequests); the host calls the ones named in as the focus.
+// Each meeting, and each ad-hoc conference whose creator accepts message/cpim, has a room at the
+// focus whose state names the conference's address (MeetingChats): its organizer, its invitees,
+// and whoever is in its call, called in or calling.
 // Usage: vantrope_conference_focus <port> <meeting port> [<proxy> <user>]; with a proxy, the calls
 // the server places go through it as that user, whose password VANTROPE_FOCUS_PASSWORD holds.
 // Prints "ready" once both listen, and ends when its standard input closes or on SIGTERM.
@@ -45,6 +48,7 @@
 #include "conference/AdhocRelay.h"
 #include "conference/ConferenceRoster.h"
 #include "conference/FocusDialler.h"
+#include "conference/MeetingChats.h"
 #include "conference/MeetingHost.h"
 #include "conference/MeetingRegistry.h"
 #include "conference/MeetingStates.h"
@@ -113,6 +117,10 @@ struct Room {
 	std::string uri;
 	std::string subject;
 	int64_t version = 0;
+	// A meeting's conversation: the meeting's address, which its state and invitations name, and
+	// who refused to take part in it, whom joining the meeting's call does not bring in again.
+	std::string meeting;
+	std::vector<std::string> refused;
 	std::list<Member> members;
 	Member *find(const std::string &uri) {
 		for (auto &member : members)
@@ -127,18 +135,22 @@ struct Session {
 	Focus *focus = nullptr;
 	int id = 0;
 	std::string room;
-	std::string member; // whom an invitation of ours is for
+	std::string member;    // whom an invitation of ours is for
+	std::string reachedAt; // and the Contact it went to, empty: its address
 	bool outgoing = false;
 	bool established = false;
 	ReHandle<struct sipsess> session;
 	ReTimer ending;
 };
 
-class Focus {
+class Focus : private MeetingChats::Rooms {
 public:
 	Focus(int port, int meetingPort, MeetingRegistry &registry, AdhocRegistry &adhoc, ConferenceRoster &roster) :
 	    mHost("127.0.0.1:" + std::to_string(port)), mMeetingHost("127.0.0.1:" + std::to_string(meetingPort)),
-	    mPort(port), mRegistry(registry), mRoster(roster), mAdhoc(mHost, mMeetingHost, adhoc) {}
+	    mPort(port), mRegistry(registry), mRoster(roster), mAdhoc(mHost, mMeetingHost, adhoc), mChats(*this) {
+		mAdhoc.onCreated([this](const std::string &user, const struct sip_msg *msg,
+		                        const AdhocRegistry::Conference &conference) { adhocCreated(user, msg, conference); });
+	}
 
 	bool start() {
 		SipStack::Settings settings;
@@ -254,6 +266,10 @@ private:
 			mMeetings.erase(user);
 		} else {
 			mRegistry.add(user, info->getSubject());
+			std::vector<std::string> invited;
+			for (const auto &address : info->getParticipants())
+				invited.push_back(address->asStringUriOnly());
+			mChats.scheduled(user, uri, info->getSubject(), {sender, contactOf(msg)}, invited);
 		}
 		(void)sip_treplyf(nullptr, nullptr, mStack.sip(), msg, false, 200, "OK",
 		                  "Contact: <%s>\r\nContent-Length: 0\r\n\r\n", uri.c_str());
@@ -396,16 +412,23 @@ private:
 	void invite(Room &room, const std::string &member) {
 		Session *session = makeSession(room.user, true);
 		session->member = member;
-		const std::string list = wire::buildResourceList({});
+		// A meeting's conversation describes itself, naming its meeting.
+		const std::string list = room.meeting.empty() ? wire::buildResourceList({}) : state(room);
 		ReHandle<struct mbuf> body(mbuf_alloc(list.size() + 1));
 		mbuf_write_mem(body.get(), reinterpret_cast<const uint8_t *>(list.data()), list.size());
 		mbuf_set_pos(body.get(), 0);
 		const std::string contact = room.uri + ";isfocus";
 		const std::string headers = "Subject: " + wire::headerValue(room.subject) + "\r\n";
+		// Straight to where it said it is, if it did: a member registered at a proxy is reached too.
+		const Member *known = room.find(member);
+		session->reachedAt = known ? known->contact : std::string();
+		const std::string route = session->reachedAt.empty() ? std::string() : session->reachedAt + ";lr";
+		const char *routes[] = {route.c_str()};
 		if (sipsess_connect(session->session.out(), mSessions.get(), member.c_str(), nullptr, room.uri.c_str(),
-		                    contact.c_str(), nullptr, 0, wire::kResourceListType, body.get(), nullptr, nullptr, false,
-		                    &Focus::onOffer, &Focus::onAnswer, nullptr, &Focus::onEstablished, nullptr, nullptr,
-		                    &Focus::onClose, session, "%s", headers.c_str()) != 0)
+		                    contact.c_str(), route.empty() ? nullptr : routes, route.empty() ? 0 : 1,
+		                    room.meeting.empty() ? wire::kResourceListType : wire::kConferenceInfoType, body.get(),
+		                    nullptr, nullptr, false, &Focus::onOffer, &Focus::onAnswer, nullptr, &Focus::onEstablished,
+		                    nullptr, nullptr, &Focus::onClose, session, "%s", headers.c_str()) != 0)
 			endSession(session->id);
 	}
 
@@ -429,11 +452,13 @@ private:
 	static void onClose(int, const struct sip_msg *, void *arg) {
 		auto *session = static_cast<Session *>(arg);
 		Focus *self = session->focus;
-		// A member who refused the invitation is no member.
+		// A member who refused the invitation is no member; one found elsewhere since is asked there.
 		if (session->outgoing && !session->established) {
 			const auto found = self->mRooms.find(session->room);
-			if (found != self->mRooms.end() && found->second->find(session->member)) {
-				const std::string gone = found->second->find(session->member)->uri;
+			const Member *member = found != self->mRooms.end() ? found->second->find(session->member) : nullptr;
+			if (member && member->contact == session->reachedAt) {
+				const std::string gone = member->uri;
+				found->second->refused.push_back(gone);
 				found->second->members.remove_if([&](const Member &m) { return m.uri == gone; });
 				self->notifyAll(*found->second);
 			}
@@ -475,8 +500,13 @@ private:
 	static void onUnsubscribed(int, const struct sip_msg *, void *) {}
 
 public:
-	// Who is in a meeting now, from its host.
+	// Who is in a meeting, or an ad-hoc conference, now, from its host.
 	void setPresent(const std::string &user, const std::vector<MeetingHost::Present> &present) {
+		std::vector<MeetingChats::Person> people;
+		// One the server calls in joins the conversation once it answers, as one who calls does.
+		for (const auto &one : present)
+			if (one.status != "dialing-out" && one.status != "alerting") people.push_back({one.uri, one.endpoint});
+		mChats.present(user, people);
 		const auto found = mMeetings.find(user);
 		if (found == mMeetings.end()) return;
 		found->second.present = present;
@@ -528,12 +558,65 @@ private:
 		return mb;
 	}
 
+	// The conversations of meetings, and of ad-hoc conferences whose creator takes chat messages.
+	std::string open(const std::string &subject, const std::string &meeting,
+	                 const MeetingChats::Person &organizer) override {
+		auto created = std::make_unique<Room>();
+		created->user = "conf-" + std::to_string(mRooms.size() + 1);
+		created->uri = "sip:" + created->user + "@" + mHost;
+		created->subject = subject;
+		created->meeting = meeting;
+		created->members.push_back({organizer.uri, true, organizer.contact, {}});
+		Room &room = *created;
+		mRooms[room.user] = std::move(created);
+		invite(room, organizer.uri);
+		return room.user;
+	}
+
+	void add(const std::string &user, const MeetingChats::Person &person) override {
+		const auto found = mRooms.find(user);
+		if (found == mRooms.end()) return;
+		// Invited at an address where nobody may have been: asked again where it now is.
+		if (Member *member = found->second->find(person.uri)) {
+			if (!member->contact.empty() || person.contact.empty()) return;
+			member->contact = person.contact;
+			invite(*found->second, person.uri);
+			return;
+		}
+		const auto &refused = found->second->refused;
+		if (std::any_of(refused.begin(), refused.end(), [&](const auto &uri) { return sameUri(uri, person.uri); }))
+			return;
+		found->second->members.push_back({person.uri, false, person.contact, {}});
+		notifyAll(*found->second);
+		invite(*found->second, person.uri);
+	}
+
+	void rename(const std::string &user, const std::string &subject) override {
+		const auto found = mRooms.find(user);
+		if (found == mRooms.end() || found->second->subject == subject) return;
+		found->second->subject = subject;
+		notifyAll(*found->second);
+	}
+
+	void adhocCreated(const std::string &user, const struct sip_msg *msg, const AdhocRegistry::Conference &conference) {
+		// libre keeps each type the Accept header lists as a header of its own.
+		bool chat = false;
+		for (struct le *le = list_head(&msg->hdrl); le && !chat; le = le->next) {
+			const auto *header = static_cast<const struct sip_hdr *>(le->data);
+			chat = header->id == SIP_HDR_ACCEPT && MeetingChats::takesChat(text(header->val));
+		}
+		if (!chat) return;
+		mChats.scheduled(user, meetingUri(user), conference.subject, {uriOf(msg->from.uri), contactOf(msg)},
+		                 conference.invited);
+	}
+
 	std::string state(Room &room) {
 		wire::ConferenceState state;
 		state.entity = room.uri;
 		state.version = room.version;
 		state.hasSubject = true;
 		state.subject = room.subject;
+		if (!room.meeting.empty()) state.uris.push_back({room.meeting, wire::kParticipationPurpose});
 		for (const auto &member : room.members)
 			state.users.push_back({member.uri, "", member.admin, wire::ConferenceUser::State::Full, {}});
 		return wire::buildConferenceInfo(state);
@@ -555,6 +638,7 @@ private:
 	MeetingRegistry &mRegistry;
 	ConferenceRoster &mRoster;
 	AdhocRelay mAdhoc;
+	MeetingChats mChats;
 	SipStack mStack;
 	ReHandle<struct sip_lsnr> mListener;
 	ReHandle<struct sipsess_sock> mSessions;
@@ -639,7 +723,9 @@ int main(int argc, char **argv) {
 	    },
 	    "127.0.0.1:" + std::string(argv[2]));
 	const std::weak_ptr<MeetingStates> served = states;
+	// Who is in a meeting or an ad-hoc conference: its state, and its conversation at the focus.
 	const auto present = [&](const std::string &user, const std::vector<MeetingHost::Present> &now) {
+		focusThread.post([&focus, user, now] { focus.setPresent(user, now); });
 		core->runInNetwork([served, user, now](vantrope::internal::SipServices &) {
 			if (const auto states = served.lock()) states->setPresent(user, now);
 		});
@@ -647,12 +733,7 @@ int main(int argc, char **argv) {
 	FocusDialler dialler("127.0.0.1:" + std::string(argv[2]), roster);
 	auto adhocHost = std::make_shared<AdhocHost>(adhoc, roster, dialler, present);
 	auto host = std::make_shared<MeetingHost>(
-	    registry, roster, dialler,
-	    [&](const std::string &user, const std::vector<MeetingHost::Present> &now) {
-		    focusThread.post([&focus, user, now] { focus.setPresent(user, now); });
-		    present(user, now);
-	    },
-	    [adhocHost](const vantrope::Call &call) { return adhocHost->owns(call); });
+	    registry, roster, dialler, present, [adhocHost](const vantrope::Call &call) { return adhocHost->owns(call); });
 	// What an admin asks in its call is judged in the host's network thread and done here.
 	ParticipantControl control(roster, *host, *adhocHost);
 	const std::weak_ptr<vantrope::Core> hosting = core;

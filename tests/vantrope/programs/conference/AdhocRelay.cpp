@@ -76,7 +76,9 @@ bool AdhocRelay::take(const struct sip_msg *msg) {
 	const struct sip_hdr *subject = sip_msg_hdr(msg, SIP_HDR_SUBJECT);
 	Relayed relayed{"adhoc-" + std::to_string(mNext++), offer};
 	// Known to the host before its INVITE reaches it.
-	mRegistry.add(relayed.user, {subject ? text(subject->val) : std::string(), invited});
+	const AdhocRegistry::Conference conference{subject ? text(subject->val) : std::string(), invited};
+	mRegistry.add(relayed.user, conference);
+	if (mCreated) mCreated(relayed.user, msg, conference);
 	mRelayed[callId] = relayed;
 	forward(msg, relayed);
 	return true;

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
+#include "AdhocRegistry.h"
 #include "vantrope/internal/ReHandle.h"
 
 struct sip;
 struct sip_lsnr;
 struct sip_msg;
-class AdhocRegistry;
 
 // Ad-hoc conferences with media at the focus's factory (RFC 4579, with the resource list of
 // RFC 5366): an INVITE to "factory" whose multipart body offers media gets a new conference
@@ -23,6 +24,10 @@ public:
 	void stop();
 	// Whether the request is the relay's: such an INVITE, or a CANCEL or ACK of one (passed on too).
 	bool take(const struct sip_msg *msg);
+	// Told of each conference created, with its creator's INVITE, before the INVITE goes on.
+	using Created = std::function<void(const std::string &user, const struct sip_msg *msg,
+	                                   const AdhocRegistry::Conference &conference)>;
+	void onCreated(Created created) { mCreated = std::move(created); }
 
 private:
 	struct Relayed {
@@ -36,6 +41,7 @@ private:
 	std::string mFocus;
 	std::string mHost;
 	AdhocRegistry &mRegistry;
+	Created mCreated;
 	struct sip *mSip = nullptr;
 	vantrope::internal::ReHandle<struct sip_lsnr> mResponses;
 	// By Call-ID: retransmissions, the CANCEL and the ACK of a refusal go where the INVITE went.
