@@ -238,6 +238,17 @@ void TestHeadset::keysActOnTheCallsOfACore() {
 	QVERIFY(next.press(KEY_HANGUP_PHONE));
 	QTRY_COMPARE_WITH_TIMEOUT(heard->heard.size(), size_t(3), 5000);
 	QCOMPARE(heard->heard.back(), std::pair(std::string("end"), placed.get()));
+	// A name is read once; once its device is gone, another device may take it.
+	QVERIFY(!testing::watchHeadsetDevice(bob.core(), HeadsetPipe().take(), "headset"));
+	next.closeWriting();
+	HeadsetPipe replugged;
+	// Asked until the old reader has seen its end; once taken, the name is not asked for again.
+	bool watched = false;
+	QTRY_VERIFY_WITH_TIMEOUT(
+	    watched || (watched = testing::watchHeadsetDevice(bob.core(), dup(replugged.readEnd()), "headset")), 5000);
+	QVERIFY(replugged.press(KEY_HANGUP_PHONE));
+	QTRY_COMPARE_WITH_TIMEOUT(heard->heard.size(), size_t(4), 5000);
+	QCOMPARE(heard->heard.back(), std::pair(std::string("end"), placed.get()));
 	bob.core()->stopHidDevicesDetection();
 }
 

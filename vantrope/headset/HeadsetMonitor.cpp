@@ -78,20 +78,14 @@ void HeadsetMonitor::stop() {
 }
 
 bool HeadsetMonitor::watch(int fd, const std::string &name) {
+	// A name whose device has gone is free again.
+	dropGone();
 	if (!mRunning || mReaders.count(name)) {
 		::close(fd);
 		return false;
 	}
-	dropGone();
 	mReaders.emplace(name, std::make_unique<HeadsetReader>(fd, name, mPressed));
 	return true;
-}
-
-std::set<std::string> HeadsetMonitor::devices() const {
-	std::set<std::string> names;
-	for (const auto &[name, reader] : mReaders)
-		if (!reader->gone()) names.insert(name);
-	return names;
 }
 
 void HeadsetMonitor::dropGone() {
@@ -101,6 +95,7 @@ void HeadsetMonitor::dropGone() {
 void HeadsetMonitor::consider(udev_device *device) {
 	const std::string node = text(udev_device_get_devnode(device));
 	const std::string sysname = text(udev_device_get_sysname(device));
+	dropGone();
 	if (node.empty() || sysname.rfind("event", 0) != 0 || mReaders.count(node)) return;
 	// The event node's parent, the input device, holds what it offers.
 	udev_device *input = udev_device_get_parent_with_subsystem_devtype(device, "input", nullptr);
@@ -116,7 +111,6 @@ void HeadsetMonitor::consider(udev_device *device) {
 		return;
 	}
 	logMessage("Headset: listening to " + name + " (" + node + ")");
-	dropGone();
 	mReaders.emplace(node, std::make_unique<HeadsetReader>(fd, node, mPressed));
 }
 

@@ -30,10 +30,9 @@ public:
 	// Closes every device and stops listening.
 	void stop();
 	bool running() const { return mRunning; }
-	// Reads `fd` as one more event device while running; closes it and returns false otherwise.
+	// Reads `fd` as one more event device while running, under a name no device read now has;
+	// closes it and returns false otherwise.
 	bool watch(int fd, const std::string &name);
-	// The devices read now.
-	std::set<std::string> devices() const;
 
 private:
 	struct UdevDeleter {

@@ -21,7 +21,6 @@ public:
 	HeadsetReader(const HeadsetReader &) = delete;
 	HeadsetReader &operator=(const HeadsetReader &) = delete;
 
-	const std::string &name() const { return mName; }
 	// Once the device is gone (unplugged, or the other end of the descriptor closed): nothing more is read.
 	bool gone() const { return mFd < 0; }
 	// Reads what has come; never blocks. The notifier calls it.
