@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "../common/SoundServer.h"
 #include "CallFixtures.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/Config.h"
@@ -49,71 +50,48 @@ private slots:
 	void echoCalibrationFailsWhenTheMicrophoneDeliversNothing();
 
 private:
-	// How many streams of `kind` ("sink-inputs", "source-outputs") the sound server plays or records.
-	int streams(const QString &kind);
-	QByteArray pactl(const QStringList &arguments, bool *ok);
 	// Records the speaker's monitor while `play` opens the speaker once and until it is closed again.
 	void hearSpeaker(const std::function<void()> &play, Wav &heard);
-	bool pactl(const QStringList &arguments);
+	// What the players and recorders of the test run with: this process's and the server's.
+	QProcessEnvironment toServer() const;
 	// The core's device of that id; null when the core has none.
 	static std::shared_ptr<AudioDevice> device(const std::shared_ptr<Core> &core, const QString &id);
 
 	QTemporaryDir mDir;
-	QProcess mServer;
+	SoundServer mServer{mDir.path()};
 	// Each plays its tone into one of the null sinks, whose monitor is then a microphone.
 	QProcess mLowTone;
 	QProcess mHighTone;
-	QString mSocket;
 	int mRun = 0;
 };
 
 void TestDevices::initTestCase() {
 	QVERIFY(mDir.isValid());
-	mSocket = mDir.filePath("native");
-	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-	environment.insert("HOME", mDir.path());
-	environment.insert("XDG_RUNTIME_DIR", mDir.path());
-	environment.insert("PULSE_RUNTIME_PATH", mDir.filePath("pulse"));
-	mServer.setProcessEnvironment(environment);
-	mServer.setStandardOutputFile(mDir.filePath("pulseaudio.log"));
-	mServer.setStandardErrorFile(mDir.filePath("pulseaudio.log"));
-	mServer.start(
-	    "pulseaudio",
-	    {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=false", "-L",
-	     QString("module-native-protocol-unix socket=%1 auth-anonymous=1").arg(mSocket), "-L",
-	     "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker", "-L",
-	     "module-null-source source_name=testmic description=TestMic", "-L",
-	     "module-null-sink sink_name=lowtone sink_properties=device.description=LowTone", "-L",
+	QVERIFY(mServer.start(
+	    {"module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker",
+	     "module-null-source source_name=testmic description=TestMic",
+	     "module-null-sink sink_name=lowtone sink_properties=device.description=LowTone",
 	     "module-null-sink sink_name=hightone sink_properties=device.description=HighTone",
 	     // Qt lists no monitor: each is remapped to a microphone of its own.
-	     "-L",
 	     "module-remap-source master=lowtone.monitor source_name=lowmic source_properties=device.description=LowMic",
-	     "-L",
 	     "module-remap-source master=hightone.monitor source_name=highmic "
 	     "source_properties=device.description=HighMic",
-	     "-L",
 	     "module-remap-source master=testspeaker.monitor source_name=speakermic "
-	     "source_properties=device.description=SpeakerMic"});
-	QVERIFY2(mServer.waitForStarted(5000), "pulseaudio is not installed (scripts/install-deps installs it)");
-	// Qt Multimedia of this process finds that server, and no other.
-	qputenv("PULSE_SERVER", ("unix:" + mSocket).toUtf8());
-	QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mSocket), 10000);
-	QVERIFY(pactl({"set-default-source", "testmic"}));
-	QVERIFY(pactl({"set-default-sink", "testspeaker"}));
+	     "source_properties=device.description=SpeakerMic"}));
+	QVERIFY(mServer.pactl({"set-default-source", "testmic"}));
+	QVERIFY(mServer.pactl({"set-default-sink", "testspeaker"}));
 	for (auto [player, sink, frequency] : {std::tuple{&mLowTone, "lowtone", 440}, {&mHighTone, "hightone", 1000}}) {
 		const QString wav = mDir.filePath(QString("%1.wav").arg(sink));
 		// Longer than the test may run: the tone never stops while it is heard.
 		QVERIFY(writeToneWav(wav, 8000, frequency, 12000, 150));
-		QProcessEnvironment toServer = environment;
-		toServer.insert("PULSE_SERVER", "unix:" + mSocket);
-		player->setProcessEnvironment(toServer);
+		player->setProcessEnvironment(toServer());
 		player->start("pacat", {"--playback", "-d", sink, "--file-format=wav", wav});
 		QVERIFY(player->waitForStarted(5000));
 	}
 }
 
 void TestDevices::cleanupTestCase() {
-	for (QProcess *process : {&mLowTone, &mHighTone, &mServer}) {
+	for (QProcess *process : {&mLowTone, &mHighTone}) {
 		if (process->state() == QProcess::NotRunning) continue;
 		process->terminate();
 		if (!process->waitForFinished(5000)) process->kill();
@@ -126,27 +104,11 @@ std::shared_ptr<AudioDevice> TestDevices::device(const std::shared_ptr<Core> &co
 	return nullptr;
 }
 
-QByteArray TestDevices::pactl(const QStringList &arguments, bool *ok) {
-	QProcess process;
+QProcessEnvironment TestDevices::toServer() const {
 	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-	environment.insert("PULSE_SERVER", "unix:" + mSocket);
-	process.setProcessEnvironment(environment);
-	process.start("pactl", arguments);
-	const bool done = process.waitForFinished(5000) && process.exitCode() == 0;
-	if (ok) *ok = done;
-	return process.readAllStandardOutput();
-}
-
-bool TestDevices::pactl(const QStringList &arguments) {
-	bool ok = false;
-	pactl(arguments, &ok);
-	return ok;
-}
-
-int TestDevices::streams(const QString &kind) {
-	bool ok = false;
-	const QByteArray listed = pactl({"list", "short", kind}, &ok);
-	return ok ? static_cast<int>(listed.count('\n')) : -1;
+	environment.insert("HOME", mDir.path());
+	environment.insert("PULSE_SERVER", mServer.address());
+	return environment;
 }
 
 void TestDevices::callOpensTheChosenDevices_data() {
@@ -181,8 +143,8 @@ void TestDevices::callOpensTheChosenDevices() {
 		params->setOutputAudioDevice(null);
 	}
 	const bool system = choice == "core";
-	const int playing = streams("sink-inputs");
-	const int recording = streams("source-outputs");
+	const int playing = mServer.streams("sink-inputs");
+	const int recording = mServer.streams("source-outputs");
 
 	auto outgoing = alice.call(bob, params);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
@@ -200,34 +162,32 @@ void TestDevices::callOpensTheChosenDevices() {
 	QCOMPARE(outgoing->getOutputAudioDevice()->getId(), system ? output->getId() : std::string(AudioDevice::NullId));
 	QCOMPARE(incoming->getInputAudioDevice()->getId(), std::string(AudioDevice::NullId));
 	// The sound server sees the streams the call opened, and no others.
-	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + (system ? 1 : 0), 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording + (system ? 1 : 0), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("sink-inputs"), playing + (system ? 1 : 0), 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("source-outputs"), recording + (system ? 1 : 0), 5000);
 
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
 	// Closed with the call.
-	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("sink-inputs"), playing, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("source-outputs"), recording, 5000);
 }
 
 void TestDevices::hearSpeaker(const std::function<void()> &play, Wav &heard) {
 	// What the speaker plays, heard through its monitor.
 	QProcess recorder;
-	QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-	environment.insert("PULSE_SERVER", "unix:" + mSocket);
-	recorder.setProcessEnvironment(environment);
+	recorder.setProcessEnvironment(toServer());
 	recorder.start("parec",
 	               {"-d", "testspeaker.monitor", "--latency-msec=20", "--format=s16le", "--rate=8000", "--channels=1"});
 	QVERIFY(recorder.waitForStarted(5000));
 	QByteArray recorded;
 	const auto record = [&] { recorded += recorder.readAllStandardOutput(); };
 	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000), 10000);
-	const int playing = streams("sink-inputs");
+	const int playing = mServer.streams("sink-inputs");
 
 	play();
 	// The speaker is opened for the sound, and closed a while after it has played.
-	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing + 1, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(streams("sink-inputs"), playing, 10000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("sink-inputs"), playing + 1, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("sink-inputs"), playing, 10000);
 	QTRY_VERIFY_WITH_TIMEOUT((record(), recorded.size() > 8000 * 2 * 2), 10000);
 	recorder.terminate();
 	recorder.waitForFinished(5000);
@@ -298,7 +258,7 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	auto params = alice.core()->createCallParams(nullptr);
 	params->setInputAudioDevice(low);
 	params->setOutputAudioDevice(nullDevice(alice.core()));
-	const int recording = streams("source-outputs");
+	const int recording = mServer.streams("source-outputs");
 
 	auto outgoing = alice.call(bob, params);
 	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
@@ -341,7 +301,7 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	auto hearsHigh = hears(1000, 440);
 	QTRY_VERIFY_WITH_TIMEOUT(hearsHigh(), 10000);
 	// The old microphone was closed: one recording stream, the new one.
-	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording + 1, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("source-outputs"), recording + 1, 5000);
 
 	// The stream went on: no new offer reached bob, and what was sent kept coming in order.
 	QCOMPARE(bob.events->states.size(), statesBefore);
@@ -354,7 +314,7 @@ void TestDevices::microphoneSwitchedDuringACall() {
 	outgoing->removeListener(changes);
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
-	QTRY_COMPARE_WITH_TIMEOUT(streams("source-outputs"), recording, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(mServer.streams("source-outputs"), recording, 5000);
 }
 
 // The calibration plays its burst on the speaker and finds it in what a microphone that hears the
@@ -389,8 +349,8 @@ void TestDevices::echoCalibrationFailsWhenTheMicrophoneDeliversNothing() {
 	QVERIFY(microphone);
 	alice.core()->setInputAudioDevice(microphone);
 	alice.core()->getConfig()->setInt("sound", "ec_delay", 120);
-	QVERIFY(pactl({"suspend-source", "testmic", "1"}));
-	const auto resume = qScopeGuard([this]() { pactl({"suspend-source", "testmic", "0"}); });
+	QVERIFY(mServer.pactl({"suspend-source", "testmic", "1"}));
+	const auto resume = qScopeGuard([this]() { mServer.pactl({"suspend-source", "testmic", "0"}); });
 	auto calibration = std::make_shared<CalibrationResult>();
 	alice.core()->addListener(calibration);
 	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
@@ -400,7 +360,7 @@ void TestDevices::echoCalibrationFailsWhenTheMicrophoneDeliversNothing() {
 	QCOMPARE(alice.core()->getEchoCancellationCalibration(), 120);
 
 	// With the source back, another runs and hears its silence.
-	QVERIFY(pactl({"suspend-source", "testmic", "0"}));
+	QVERIFY(mServer.pactl({"suspend-source", "testmic", "0"}));
 	calibration->result.reset();
 	QCOMPARE(alice.core()->startEchoCancellerCalibration(), 0);
 	QTRY_VERIFY_WITH_TIMEOUT(calibration->result.has_value(), 10000);

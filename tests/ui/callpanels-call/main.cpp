@@ -3,62 +3,12 @@
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../common/SoundServer.h"
 #include "core/call/CallCore.h"
 #include "core/call/CallGui.h"
 #include "core/call/CallList.h"
 #include "vantrope/AudioDevice.h"
 #include "vantrope/CallParams.h"
-
-#include <QDir>
-#include <csignal>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <thread>
-
-// A sound server of the test's own with one more microphone and speaker, that Qt
-// Multimedia of this process finds (and no other): devices to switch to in a call.
-// It must run before the application object opens the sound devices.
-class SoundServer {
-public:
-	bool start(const QString &folder) {
-		const QString socket = folder + "/native";
-		const QByteArray home = ("HOME=" + folder).toUtf8(), runtime = ("XDG_RUNTIME_DIR=" + folder).toUtf8(),
-		                 pulse = ("PULSE_RUNTIME_PATH=" + folder + "/pulse").toUtf8();
-		const QByteArray protocol = ("module-native-protocol-unix socket=" + socket + " auth-anonymous=1").toUtf8();
-		std::vector<QByteArray> arguments = {
-		    "pulseaudio",
-		    "-n",
-		    "--daemonize=no",
-		    "--exit-idle-time=-1",
-		    "--use-pid-file=false",
-		    "-L",
-		    protocol,
-		    "-L",
-		    "module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker",
-		    "-L",
-		    "module-null-source source_name=testmic description=TestMic"};
-		std::vector<char *> argv;
-		for (auto &argument : arguments)
-			argv.push_back(argument.data());
-		argv.push_back(nullptr);
-		std::vector<char *> environment = {const_cast<char *>(home.data()), const_cast<char *>(runtime.data()),
-		                                   const_cast<char *>(pulse.data()), nullptr};
-		if (posix_spawnp(&mPid, "pulseaudio", nullptr, nullptr, argv.data(), environment.data()) != 0) return false;
-		qputenv("PULSE_SERVER", ("unix:" + socket).toUtf8());
-		// No event loop exists yet: the socket is looked for, for ten seconds at the most.
-		for (int i = 0; i < 200 && !QFile::exists(socket); ++i)
-			std::this_thread::sleep_for(std::chrono::milliseconds(50));
-		return QFile::exists(socket);
-	}
-	~SoundServer() {
-		if (mPid <= 0) return;
-		kill(mPid, SIGTERM);
-		waitpid(mPid, nullptr, 0);
-	}
-
-private:
-	pid_t mPid = -1;
-};
 
 // What the QML tests ask of the peers (OrviaTest's PanelCalls).
 class PanelCalls : public QObject {
@@ -133,9 +83,12 @@ private:
 };
 
 int main(int argc, char **argv) {
+	// One more microphone and speaker to switch to in a call, before the application opens the devices.
 	QTemporaryDir soundFolder;
-	SoundServer sound;
-	if (!soundFolder.isValid() || !sound.start(soundFolder.path())) {
+	SoundServer sound(soundFolder.path());
+	if (!soundFolder.isValid() ||
+	    !sound.start({"module-null-sink sink_name=testspeaker sink_properties=device.description=TestSpeaker",
+	                  "module-null-source source_name=testmic description=TestMic"})) {
 		qCritical("The sound server did not start");
 		return 1;
 	}
