@@ -1,10 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
 namespace vantrope {
-class Call;
 class Core;
 } // namespace vantrope
 
