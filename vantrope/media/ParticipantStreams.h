@@ -64,7 +64,6 @@ private:
 	void wire(Line &line);
 	// A line we receive takes the label the peer gives it now.
 	void relabel(Line &line);
-	void negotiated();
 
 	struct sdp_session *mSession = nullptr;
 	struct sa mLocalIp = {};
