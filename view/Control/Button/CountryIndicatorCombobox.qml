@@ -32,6 +32,15 @@ Control.ComboBox {
 	}
 	currentIndex: phoneNumberProxy.count === 0 ? -1
 	              : Math.max(0, phoneNumberProxy.findIndexByCountryCallingCode(defaultCallingCode))
+	// A screen reader's Press opens or closes the list, as a click does: Qt gives a combo box none.
+	Accessible.onPressAction: {
+		if (!enabled)
+			return
+		if (popup.visible)
+			popup.close()
+		else
+			popup.open()
+	}
 	onKeyboardFocusChanged: console.debug(LogCategories.ui, "keyboard focus combobox " + keyboardFocus)
 
 	background: Rectangle {
