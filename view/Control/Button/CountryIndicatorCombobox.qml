@@ -101,6 +101,13 @@ Control.ComboBox {
 				readonly property var entry: modelData
 				width: listView.width
 				height: rowLayout.implicitHeight
+				// A country as a screen reader reads and chooses it, as the pointer does.
+				Accessible.role: Accessible.MenuItem
+				Accessible.name: entry ? entry.country + " +" + entry.countryCallingCode : ""
+				Accessible.onPressAction: {
+					mainItem.currentIndex = row.index
+					mainItem.popup.close()
+				}
 				// The current row's mark, drawn by the row (no ListView highlight in a Bound file, see ComboBox).
 				Rectangle {
 					visible: row.ListView.isCurrentItem
