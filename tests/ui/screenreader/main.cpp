@@ -8,8 +8,8 @@
 #include "ScreenReader.h"
 
 #include "app/App.h"
-#include "core/chat/ChatCore.h"
 #include "core/call/CallList.h"
+#include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
@@ -152,7 +152,8 @@ int main(int argc, char **argv) {
 	// choose between.
 	options.configuration = "[ui]\ndisable_meetings_feature=0\n[video]\ntest_second_pattern=1\n";
 	return peertest::run<ReaderPeers>(
-	    argc, argv, "ReaderPeers", options, [](ReaderPeers &peers, const QString &folder) {
+	    argc, argv, "ReaderPeers", options,
+	    [](ReaderPeers &peers, const QString &folder) {
 		    peers.folder = folder;
 		    // ORVIA_TEST_LANGUAGE=fr or de: the views as a screen reader reads them under that language.
 		    auto *app = App::getInstance();
