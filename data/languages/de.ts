@@ -4989,6 +4989,18 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>group_infos_remove_participants_toast_message</source>
         <translation>Der Teilnehmer wird aus der Unterhaltung entfernt.</translation>
     </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>%1 einklappen</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>%1 ausklappen</translation>
+    </message>
+    <message>
+        <source>group_infos_participant_menu_accessible_name</source>
+        <translation>Optionen für %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageParticipants</name>

@@ -4989,6 +4989,18 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>group_infos_remove_participants_toast_message</source>
         <translation>Le participant sera retiré de la conversation.</translation>
     </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Développer %1</translation>
+    </message>
+    <message>
+        <source>group_infos_participant_menu_accessible_name</source>
+        <translation>options de %1</translation>
+    </message>
 </context>
 <context>
     <name>ManageParticipants</name>
