@@ -37,11 +37,11 @@ TestCase {
 	function entry(id) {
 		return button("CallsWindowControlBar", id)
 	}
-	function pane(title) {
+	function heading(title) {
 		return { role: "label", name: title }
 	}
 	function page(id) {
-		return pane(qsTranslate("CallsWindowSidePanel", id))
+		return heading(qsTranslate("CallsWindowSidePanel", id))
 	}
 	function menuButton(context, id) {
 		return { role: "push button",
@@ -79,7 +79,7 @@ TestCase {
 			{ tag: "call list", steps: [{ press: barToggle("call_display_call_list_hint"), shows: page("call_action_go_to_calls_list") }] },
 			{ tag: "new call", steps: [{ press: barToggle("call_action_start_new_call_hint"), shows: page("call_action_start_new_call") }] },
 			{ tag: "transfer", steps: [{ press: barToggle("call_action_transfer_call"),
-			                             shows: pane(qsTranslate("CallsWindowSidePanel", "call_transfer_current_call_title").arg("ann")) }] },
+			                             shows: heading(qsTranslate("CallsWindowSidePanel", "call_transfer_current_call_title").arg("ann")) }] },
 			{ tag: "dial pad", steps: fromMenu("call_action_show_dialer", "call_action_show_dialer") },
 			{ tag: "settings", steps: fromMenu("call_action_go_to_settings", "call_action_go_to_settings") },
 			{ tag: "statistics", steps: [{ press: button("CallsWindowHeader", "open_statistic_panel_accessible_name"),
@@ -103,7 +103,7 @@ TestCase {
 			  shows: button("CallsWindowCallListPage", "Merger tous les appels") },
 			{ press: button("CallsWindowCallListPage", "Merger tous les appels"),
 			  shows: barToggle("call_manage_participants_hint") },
-			{ press: barToggle("call_manage_participants_hint"), shows: pane(qsTranslate("CallsWindowParticipantsPage", "conference_participants_list_title").arg(3)) },
+			{ press: barToggle("call_manage_participants_hint"), shows: heading(qsTranslate("CallsWindowParticipantsPage", "conference_participants_list_title").arg(3)) },
 			{ press: barToggle("call_share_screen_hint"), shows: page("conference_action_screen_sharing") }]
 			.concat(fromMenu("call_action_change_conference_layout", "call_action_change_layout")))
 	}

@@ -169,7 +169,8 @@ TestCase {
 				  shows: button("MeetingParticipantsPanel", "back_action") },
 				{ press: button("MeetingParticipantsPanel", "back_action"), shows: button("MeetingCreationPanel", "create") },
 				{ press: button("MeetingCreationPanel", "back_action"), shows: rowWith(meeting) }] },
-			// The account list, the account's status menu, and the sign-in page of a new account.
+			// The account list, the account's status menu, and the sign-in page of a new account with its
+			// connection options.
 			{ tag: "accounts", steps: [
 				{ press: menuButton("MainTopBar", "account_list_accessible_name"), shows: status },
 				{ press: status, shows: presence(VantropeEnums.Presence.Busy) },
@@ -179,6 +180,7 @@ TestCase {
 				  shows: button("PresenceSetCustomStatus", "contact_presence_button_save_custom_status") },
 				{ press: status, shows: button("AccountListView", "add_an_account") },
 				{ press: button("AccountListView", "add_an_account"), shows: button("SIPLoginPage", "Back to Orvia") },
+				{ press: button("SIPLoginPage", "Connection options"), shows: button("SIPLoginPage", "Hide connection options") },
 				{ press: button("SIPLoginPage", "Back to Orvia"), shows: tab("open_calls_page_accessible_name") }] },
 			{ tag: "settings", steps: [
 				{ press: options, shows: button("MainTopBar", "settings_title") },
