@@ -1873,6 +1873,10 @@ Ablauf: %1</translation>
         <source>account_settings_name_accessible_name</source>
         <translation>Kontoeinstellungen von %1</translation>
     </message>
+    <message>
+        <source>account_picture_accessible_name</source>
+        <translation>Bild von %1 ändern</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -2700,6 +2704,10 @@ Wo immer Sie arbeiten.</translation>
         <source>device_volume_accessible_name</source>
         <translation>Lautstärke %1</translation>
     </message>
+    <message>
+        <source>multimedia_settings_microphone_level_accessible_name</source>
+        <translation>Mikrofonpegel</translation>
+    </message>
 </context>
 <context>
     <name>WaitingRoom</name>
@@ -3050,6 +3058,10 @@ Wo immer Sie arbeiten.</translation>
     <message>
         <source>information_popup_meeting_address_copied_to_clipboard</source>
         <translation>Der Besprechungslink wurde in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>conference_share_link_menu_accessible_name</source>
+        <translation>Besprechungslink</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4192,22 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>conversation_message_edited_label</source>
         <translation>Bearbeitet</translation>
     </message>
+    <message>
+        <source>chat_message_own_accessible_name</source>
+        <translation>Ihre Nachricht</translation>
+    </message>
+    <message>
+        <source>chat_message_accessible_name</source>
+        <translation>Nachricht von %1</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_accessible_name</source>
+        <translation>Reaktionen: %1</translation>
+    </message>
+    <message>
+        <source>chat_message_show_replied_accessible_name</source>
+        <translation>Beantwortete Nachricht anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsLayout</name>
@@ -4491,6 +4519,10 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>manage_account_device_remove_confirm_dialog</source>
         <translation>%1 löschen?</translation>
     </message>
+    <message>
+        <source>account_settings_copy_address_accessible_name</source>
+        <translation>Meine SIP-Adresse kopieren</translation>
+    </message>
 </context>
 <context>
     <name>AccountDeviceRow</name>
@@ -4650,6 +4682,14 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>meeting_add_participants_title</source>
         <translation>Teilnehmer hinzufügen</translation>
     </message>
+    <message>
+        <source>meeting_participant_admin_accessible_name</source>
+        <translation>%1 ist Administrator</translation>
+    </message>
+    <message>
+        <source>meeting_participant_remove_accessible_name</source>
+        <translation>%1 entfernen</translation>
+    </message>
 </context>
 <context>
     <name>ChatListView</name>
@@ -4751,6 +4791,18 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <message>
         <source>chat_message_copied_to_clipboard_toast</source>
         <translation>in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>chat_message_options_accessible_name</source>
+        <translation>Nachrichtenoptionen</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_popup_accessible_name</source>
+        <translation>Reaktionen</translation>
+    </message>
+    <message>
+        <source>chat_message_emoji_picker_accessible_name</source>
+        <translation>alle Emojis</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4988,18 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <message>
         <source>group_infos_remove_participants_toast_message</source>
         <translation>Der Teilnehmer wird aus der Unterhaltung entfernt.</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>%1 einklappen</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>%1 ausklappen</translation>
+    </message>
+    <message>
+        <source>group_infos_participant_menu_accessible_name</source>
+        <translation>Optionen für %1</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5267,10 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
         <source>chat_creation_in_progress</source>
         <translation>Unterhaltung wird erstellt…</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
+    </message>
 </context>
 <context>
     <name>NotificationReceivedMessage</name>
@@ -5216,6 +5284,47 @@ Nur Ihr Gesprächspartner kann sie entschlüsseln.</translation>
     <message>
         <source>chat_view_details_close_accessible_name</source>
         <translation>Gesprächsdetails schließen</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>%1 einklappen</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>%1 ausklappen</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatSendingBar</name>
+    <message>
+        <source>chat_view_reply_cancel_accessible_name</source>
+        <translation>Antwort abbrechen</translation>
+    </message>
+    <message>
+        <source>chat_view_edit_cancel_accessible_name</source>
+        <translation>Bearbeitung abbrechen</translation>
+    </message>
+    <message>
+        <source>chat_view_files_remove_accessible_name</source>
+        <translation>Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>chat_view_file_remove_accessible_name</source>
+        <translation>%1 entfernen</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatusPopup</name>
+    <message>
+        <source>account_status_accessible_name</source>
+        <translation>Status: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageInfosLayout</name>
+    <message>
+        <source>back_action</source>
+        <translation>Zurück</translation>
     </message>
 </context>
 </TS>

@@ -1873,6 +1873,10 @@ Expiration : %1</translation>
         <source>account_settings_name_accessible_name</source>
         <translation>Account settings of %1</translation>
     </message>
+    <message>
+        <source>account_picture_accessible_name</source>
+        <translation>Change the picture of %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -2700,6 +2704,10 @@ Wherever you work.</translation>
         <source>device_volume_accessible_name</source>
         <translation>%1 volume</translation>
     </message>
+    <message>
+        <source>multimedia_settings_microphone_level_accessible_name</source>
+        <translation>Microphone level</translation>
+    </message>
 </context>
 <context>
     <name>WaitingRoom</name>
@@ -3050,6 +3058,10 @@ Wherever you work.</translation>
     <message>
         <source>information_popup_meeting_address_copied_to_clipboard</source>
         <translation>Meeting link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>conference_share_link_menu_accessible_name</source>
+        <translation>meeting link</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4192,22 @@ Only your correspondent can decrypt them.</translation>
         <source>conversation_message_edited_label</source>
         <translation>Edited</translation>
     </message>
+    <message>
+        <source>chat_message_own_accessible_name</source>
+        <translation>Your message</translation>
+    </message>
+    <message>
+        <source>chat_message_accessible_name</source>
+        <translation>Message from %1</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_accessible_name</source>
+        <translation>Reactions: %1</translation>
+    </message>
+    <message>
+        <source>chat_message_show_replied_accessible_name</source>
+        <translation>Show the message replied to</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsLayout</name>
@@ -4491,6 +4519,10 @@ Only your correspondent can decrypt them.</translation>
         <source>manage_account_device_remove_confirm_dialog</source>
         <translation>Delete %1?</translation>
     </message>
+    <message>
+        <source>account_settings_copy_address_accessible_name</source>
+        <translation>Copy my SIP address</translation>
+    </message>
 </context>
 <context>
     <name>AccountDeviceRow</name>
@@ -4650,6 +4682,14 @@ Only your correspondent can decrypt them.</translation>
         <source>meeting_add_participants_title</source>
         <translation>Add participants</translation>
     </message>
+    <message>
+        <source>meeting_participant_admin_accessible_name</source>
+        <translation>%1 is an admin</translation>
+    </message>
+    <message>
+        <source>meeting_participant_remove_accessible_name</source>
+        <translation>Remove %1</translation>
+    </message>
 </context>
 <context>
     <name>ChatListView</name>
@@ -4751,6 +4791,18 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>chat_message_copied_to_clipboard_toast</source>
         <translation>in clipboard</translation>
+    </message>
+    <message>
+        <source>chat_message_options_accessible_name</source>
+        <translation>message options</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_popup_accessible_name</source>
+        <translation>reactions</translation>
+    </message>
+    <message>
+        <source>chat_message_emoji_picker_accessible_name</source>
+        <translation>all emoji</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4988,18 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>group_infos_remove_participants_toast_message</source>
         <translation>Participant will be removed from chat room.</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Shrink %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Expand %1</translation>
+    </message>
+    <message>
+        <source>group_infos_participant_menu_accessible_name</source>
+        <translation>options of %1</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5267,10 @@ Only your correspondent can decrypt them.</translation>
         <source>chat_creation_in_progress</source>
         <translation>Chat creation pending…</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Back</translation>
+    </message>
 </context>
 <context>
     <name>NotificationReceivedMessage</name>
@@ -5216,6 +5284,47 @@ Only your correspondent can decrypt them.</translation>
     <message>
         <source>chat_view_details_close_accessible_name</source>
         <translation>Close conversation details</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Shrink %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Expand %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatSendingBar</name>
+    <message>
+        <source>chat_view_reply_cancel_accessible_name</source>
+        <translation>Cancel the reply</translation>
+    </message>
+    <message>
+        <source>chat_view_edit_cancel_accessible_name</source>
+        <translation>Cancel the edit</translation>
+    </message>
+    <message>
+        <source>chat_view_files_remove_accessible_name</source>
+        <translation>Remove the files</translation>
+    </message>
+    <message>
+        <source>chat_view_file_remove_accessible_name</source>
+        <translation>Remove %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatusPopup</name>
+    <message>
+        <source>account_status_accessible_name</source>
+        <translation>status: %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageInfosLayout</name>
+    <message>
+        <source>back_action</source>
+        <translation>Back</translation>
     </message>
 </context>
 </TS>

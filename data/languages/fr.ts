@@ -1873,6 +1873,10 @@ Expiration : %1</translation>
         <source>account_settings_name_accessible_name</source>
         <translation>Paramètres du compte %1</translation>
     </message>
+    <message>
+        <source>account_picture_accessible_name</source>
+        <translation>Changer la photo de %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialog</name>
@@ -2700,6 +2704,10 @@ Où que vous travailliez.</translation>
         <source>device_volume_accessible_name</source>
         <translation>Volume %1</translation>
     </message>
+    <message>
+        <source>multimedia_settings_microphone_level_accessible_name</source>
+        <translation>Niveau du microphone</translation>
+    </message>
 </context>
 <context>
     <name>WaitingRoom</name>
@@ -3050,6 +3058,10 @@ Où que vous travailliez.</translation>
     <message>
         <source>information_popup_meeting_address_copied_to_clipboard</source>
         <translation>Le lien de la réunion a été copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>conference_share_link_menu_accessible_name</source>
+        <translation>lien de la réunion</translation>
     </message>
 </context>
 <context>
@@ -4180,6 +4192,22 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>conversation_message_edited_label</source>
         <translation>Modifié</translation>
     </message>
+    <message>
+        <source>chat_message_own_accessible_name</source>
+        <translation>Votre message</translation>
+    </message>
+    <message>
+        <source>chat_message_accessible_name</source>
+        <translation>Message de %1</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_accessible_name</source>
+        <translation>Réactions : %1</translation>
+    </message>
+    <message>
+        <source>chat_message_show_replied_accessible_name</source>
+        <translation>Afficher le message auquel il répond</translation>
+    </message>
 </context>
 <context>
     <name>CallSettingsLayout</name>
@@ -4491,6 +4519,10 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>manage_account_device_remove_confirm_dialog</source>
         <translation>Supprimer %1 ?</translation>
     </message>
+    <message>
+        <source>account_settings_copy_address_accessible_name</source>
+        <translation>Copier mon adresse SIP</translation>
+    </message>
 </context>
 <context>
     <name>AccountDeviceRow</name>
@@ -4650,6 +4682,14 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>meeting_add_participants_title</source>
         <translation>Ajouter des participants</translation>
     </message>
+    <message>
+        <source>meeting_participant_admin_accessible_name</source>
+        <translation>%1 est administrateur</translation>
+    </message>
+    <message>
+        <source>meeting_participant_remove_accessible_name</source>
+        <translation>Retirer %1</translation>
+    </message>
 </context>
 <context>
     <name>ChatListView</name>
@@ -4751,6 +4791,18 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>chat_message_copied_to_clipboard_toast</source>
         <translation>dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>chat_message_options_accessible_name</source>
+        <translation>options du message</translation>
+    </message>
+    <message>
+        <source>chat_message_reactions_popup_accessible_name</source>
+        <translation>réactions</translation>
+    </message>
+    <message>
+        <source>chat_message_emoji_picker_accessible_name</source>
+        <translation>tous les émojis</translation>
     </message>
 </context>
 <context>
@@ -4936,6 +4988,18 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>group_infos_remove_participants_toast_message</source>
         <translation>Le participant sera retiré de la conversation.</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Développer %1</translation>
+    </message>
+    <message>
+        <source>group_infos_participant_menu_accessible_name</source>
+        <translation>options de %1</translation>
     </message>
 </context>
 <context>
@@ -5203,6 +5267,10 @@ Seul votre correspondant peut les déchiffrer.</translation>
         <source>chat_creation_in_progress</source>
         <translation>Création de la conversation en cours…</translation>
     </message>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
+    </message>
 </context>
 <context>
     <name>NotificationReceivedMessage</name>
@@ -5216,6 +5284,47 @@ Seul votre correspondant peut les déchiffrer.</translation>
     <message>
         <source>chat_view_details_close_accessible_name</source>
         <translation>Fermer les détails de la conversation</translation>
+    </message>
+    <message>
+        <source>shrink_accessible_name</source>
+        <translation>Réduire %1</translation>
+    </message>
+    <message>
+        <source>expand_accessible_name</source>
+        <translation>Déplier %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectedChatSendingBar</name>
+    <message>
+        <source>chat_view_reply_cancel_accessible_name</source>
+        <translation>Annuler la réponse</translation>
+    </message>
+    <message>
+        <source>chat_view_edit_cancel_accessible_name</source>
+        <translation>Annuler la modification</translation>
+    </message>
+    <message>
+        <source>chat_view_files_remove_accessible_name</source>
+        <translation>Retirer les fichiers</translation>
+    </message>
+    <message>
+        <source>chat_view_file_remove_accessible_name</source>
+        <translation>Retirer %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactStatusPopup</name>
+    <message>
+        <source>account_status_accessible_name</source>
+        <translation>statut : %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageInfosLayout</name>
+    <message>
+        <source>back_action</source>
+        <translation>Retour</translation>
     </message>
 </context>
 </TS>

@@ -210,20 +210,25 @@ TestCase {
 		compare(toggle.clicks, data.clicks)
 	}
 
-	// An assistive tool's Press is one click, after one toggle on a checkable button; a disabled
-	// button takes none. Pressed twice, a checkable button is back as it was.
+	// An assistive tool's Press, offered once, is one click, after one toggle on a checkable button,
+	// whose Toggle is the same click; a disabled button takes none. Pressed twice, a checkable
+	// button is back as it was.
 	function test_accessiblePress_data() {
 		return [
 			{ tag: "push button", properties: {}, clicks: 1, toggles: 0, checked: false },
 			{ tag: "checkable", properties: { checkable: true }, clicks: 1, toggles: 1, checked: true },
 			{ tag: "checkable, twice", properties: { checkable: true }, presses: 2, clicks: 2, toggles: 2, checked: false },
+			{ tag: "checkable, Toggle", properties: { checkable: true }, action: "Toggle", clicks: 1, toggles: 1,
+			  checked: true },
 			{ tag: "disabled", properties: { enabled: false }, clicks: 0, toggles: 0, checked: false }
 		]
 	}
 	function test_accessiblePress(data) {
 		const button = makeButton(data.properties)
+		const actions = AccessibleActions.actions(button)
+		compare(actions.filter(action => action === "Press").length, 1, actions)
 		for (let i = 0; i < (data.presses || 1); ++i)
-			verify(AccessibleActions.act(button), "Press in " + AccessibleActions.actions(button))
+			verify(AccessibleActions.act(button, data.action ?? ""), data.action + " in " + actions)
 		compare(button.clicks, data.clicks)
 		compare(button.toggles, data.toggles)
 		compare(button.checked, data.checked)

@@ -139,6 +139,10 @@ TestCase {
 		// The user, administrator of the group, comes last.
 		verify(findChild(row(section, 2), "participantAdminMark").visible)
 		compare(findChild(row(section, 2), "participantAdminMark").text, "Admin")
+		// A screen reader names each row's menu by its participant, and the section's toggle by its title.
+		compare(AccessibleActions.name(findChild(row(section, 0), "participantMenuButton")),
+		        "Open options of Ann Contact popup")
+		compare(AccessibleActions.name(findChild(section, "participantsExpandButton")), "Shrink Participants (3)")
 
 		let menu = openMenu(section, 0)
 		tryCompare(entry(menu, "contactEntry"), "text", "Show contact")

@@ -158,6 +158,7 @@ TestCase {
 		testCase.forceActiveFocus()
 		chip.forceActiveFocus(Qt.MouseFocusReason)
 		compare(background(chip).border.width, 0)
-		compare(chip.Accessible.name, "Open  popup")
+		// Named by the status it shows, which its menu changes.
+		compare(chip.Accessible.name, "Open status: Available popup")
 	}
 }

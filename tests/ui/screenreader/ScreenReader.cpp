@@ -72,7 +72,8 @@ QVariantList ScreenReader::walk() {
 	return mTree;
 }
 
-void ScreenReader::press(const QString &role, const QString &name) {
+void ScreenReader::press(const QString &role, const QString &name, int at) {
 	mPressed.remove(name);
-	mListener.write(QString("press\t%1\t%2\n").arg(role, name).toUtf8());
+	const QString place = at >= 0 ? QString("\t%1").arg(at) : QString();
+	mListener.write(QString("press\t%1\t%2%3\n").arg(role, name, place).toUtf8());
 }

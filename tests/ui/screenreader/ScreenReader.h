@@ -20,13 +20,15 @@ public:
 	// The names heard for objects of `role`, in order.
 	Q_INVOKABLE QStringList names(const QString &role) const;
 	Q_INVOKABLE void forget();
-	// This process's objects as the screen reader walks them, [{role, name, showing, actions}, ...];
-	// empty when no answer came in 30 seconds. Waited for here, so that the walk's requests are
-	// answered as they come, not at the next turn of a test's polling wait.
+	// This process's objects as the screen reader walks them,
+	// [{role, name, description, visible, showing, actions, at}, ...]; empty when no answer came in 30
+	// seconds. Waited for here, so that the walk's requests are answered as they come, not at the
+	// next turn of a test's polling wait.
 	Q_INVOKABLE QVariantList walk();
 	// Does the action "Press" of the shown object of `role` named `name`, as a screen reader's
 	// user does; pressed(name) tells once it is done whether it was offered and done.
-	Q_INVOKABLE void press(const QString &role, const QString &name);
+	// With `at`, the object at that place of the last walk ("at"), which it still is.
+	Q_INVOKABLE void press(const QString &role, const QString &name, int at = -1);
 	// Undefined until the answer for `name` is in, then whether it was pressed.
 	Q_INVOKABLE QVariant pressed(const QString &name) const { return mPressed.value(name); }
 

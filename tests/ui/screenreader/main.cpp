@@ -3,11 +3,12 @@
 #include "../../chat-message/ChatMessageFixture.h"
 #include "../../common/TestPaths.h"
 #include "../../vantrope/Kamailio.h"
-#include "../PeerTestMain.h"
+#include "../CallTestMain.h"
 #include "AccessibilityBus.h"
 #include "ScreenReader.h"
 
 #include "app/App.h"
+#include "core/call/CallList.h"
 #include "core/chat/ChatCore.h"
 #include "core/chat/ChatGui.h"
 #include "model/core/CoreModel.h"
@@ -40,8 +41,16 @@ public:
 		if (!receiveFromPeer(peer, text)) return nullptr;
 		return peertest::handle<ChatGui>(fromSipThread([&peer]() { return ChatCore::create(roomWith(peer)); }));
 	}
+	// The application writes `text` to the peer `name` (started when new) from the default
+	// account: false when the conversation does not hold it.
+	Q_INVOKABLE bool writeTo(const QString &name, const QString &text) {
+		auto &peer = mPeers[name];
+		if (!peer.driver && !peer.start(folder, name)) return false;
+		return sendFromApp(peer, text) != nullptr;
+	}
 	// dora registered to kamailio on the loopback, the default account, with a conference server's
-	// factory, so that the program offers and lists meetings; false when she did not register.
+	// factory, so that the program offers and lists meetings, and her presence published, so that
+	// her status can be chosen; false when she did not register.
 	Q_INVOKABLE bool signIn(const QString &factory) {
 		if (proxy.port == 0 && !proxy.start(folder + "/kamailio").isEmpty()) return false;
 		const bool added = fromSipThread([this, factory]() {
@@ -50,6 +59,7 @@ public:
 			auto params = account->getParams()->clone();
 			params->setAudioVideoConferenceFactoryAddress(
 			    vantrope::Factory::get()->createAddress(factory.toStdString()));
+			params->enablePublish(true);
 			account->setParams(params);
 			return true;
 		});
@@ -91,8 +101,41 @@ public:
 		});
 	}
 
+	// A call from the peer `name` (started when new), answered here and running, as a handle for
+	// the views; null when it did not get there.
+	Q_INVOKABLE QObject *callFrom(const QString &name) {
+		auto &peer = mPeers[name];
+		if (!peer.driver && !peer.start(folder, name)) return nullptr;
+		if (!mCalls) {
+			mCalls = CallList::create();
+			App::getInstance()->setCallList(mCalls);
+		}
+		return calltest::answerRunning(*mCalls, [&peer]() {
+			peer.core()->inviteAddress(vantrope::Factory::get()->createAddress(calltest::ownAddress().toStdString()));
+		});
+	}
+	Q_INVOKABLE bool useDefaultAccount() { return calltest::useDefaultAccount(); }
+	// Every call ended, on both sides; false when one is still there after ten seconds.
+	Q_INVOKABLE bool hangUp() {
+		inSipThread([]() { core()->terminateAllCalls(); });
+		for (auto &[name, peer] : mPeers)
+			if (peer.driver) peer.core()->terminateAllCalls();
+		return QTest::qWaitFor(
+		    [this]() {
+			    for (auto &[name, peer] : mPeers)
+				    if (peer.driver && peer.core()->getCallsNb() != 0) return false;
+			    return !mCalls || mCalls->rowCount() == 0;
+		    },
+		    10000);
+	}
+	void release() {
+		hangUp();
+		if (mCalls) App::getInstance()->setCallList(nullptr);
+	}
+
 private:
 	std::map<QString, callfixtures::Peer> mPeers;
+	QSharedPointer<CallList> mCalls;
 };
 
 int main(int argc, char **argv) {
@@ -109,7 +152,8 @@ int main(int argc, char **argv) {
 	// choose between.
 	options.configuration = "[ui]\ndisable_meetings_feature=0\n[video]\ntest_second_pattern=1\n";
 	return peertest::run<ReaderPeers>(
-	    argc, argv, "ReaderPeers", options, [](ReaderPeers &peers, const QString &folder) {
+	    argc, argv, "ReaderPeers", options,
+	    [](ReaderPeers &peers, const QString &folder) {
 		    peers.folder = folder;
 		    // ORVIA_TEST_LANGUAGE=fr or de: the views as a screen reader reads them under that language.
 		    auto *app = App::getInstance();
@@ -120,7 +164,8 @@ int main(int argc, char **argv) {
 			    return QString("The screen reader did not start listening");
 		    qmlRegisterSingletonInstance<ScreenReader>("OrviaTest", 1, 0, "ScreenReader", &peers.reader);
 		    return QString();
-	    });
+	    },
+	    [](ReaderPeers &peers) { peers.release(); });
 }
 
 #include "main.moc"

@@ -3,13 +3,17 @@
 Prints one JSON object a line:
   {"ready": true}                                 once it listens;
   {"event": TYPE, "role": ROLE, "name": NAME}     for each of the process's objects shown or renamed;
-  {"tree": [{"role", "name", "showing", "actions"}, ...]}
+  {"tree": [{"role", "name", "description", "visible", "showing", "actions", "at"}, ...]}
                                                   for each line "tree" read on standard input, the
                                                   process's objects as a screen reader walks them,
-                                                  with the names of the actions each offers;
+                                                  whether each is shown (visible) and on the screen
+                                                  (showing), the names of its actions, and its
+                                                  place in the walk;
   {"pressed": NAME, "done": BOOL}                 for each line "press<TAB>ROLE<TAB>NAME" read: the
                                                   action "Press" of the first such object shown, done
-                                                  (false when there is none, or it has no such action).
+                                                  (false when there is none, or it has no such action);
+                                                  with "<TAB>AT", of the object at that place in the
+                                                  last walk, while it is still shown so.
 Ends with its standard input."""
 
 import json
@@ -27,6 +31,11 @@ EVENTS = ["object:state-changed:showing", "object:property-change:accessible-nam
 
 def say(value):
     print(json.dumps(value), flush=True)
+
+
+# States are read from the application each time: the library's cache keeps them as events tell,
+# and Qt tells of showing and hiding, never of an object becoming visible or invisible.
+UNCACHED = Atspi.Cache(int(Atspi.Cache.ALL) & ~int(Atspi.Cache.STATES))
 
 
 def ours(accessible):
@@ -61,18 +70,35 @@ def walk(accessible, nodes):
         child = accessible.getChildAtIndex(index)
         if child is None:
             continue
-        nodes.append({"role": child.getRoleName(), "name": child.name or "",
-                      "showing": child.getState().contains(pyatspi.STATE_SHOWING),
-                      "actions": action_names(child)})
+        try:
+            state = child.getState()
+            visible = state.contains(pyatspi.STATE_VISIBLE)
+            # Actions of what is shown alone: every read of an object is a round trip.
+            node = {"role": child.getRoleName(), "name": child.name or "",
+                    "description": child.description or "", "visible": visible,
+                    "showing": state.contains(pyatspi.STATE_SHOWING),
+                    "actions": action_names(child) if visible else []}
+        except GLib.Error:  # gone while it was read, as objects of a closing popup go: skipped
+            continue
+        node["at"] = len(walked)
+        walked.append(child)
+        nodes.append(node)
         walk(child, nodes)
+
+
+# The objects of the last walk, by their "at": a press of one of them reads it alone, where a search
+# reads every object again.
+walked = []
 
 
 def tree():
     nodes = []
+    walked.clear()
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         application = desktop.getChildAtIndex(index)
         if application is not None and ours(application):
+            application.set_cache_mask(UNCACHED)
             application.clear_cache()
             walk(application, nodes)
     say({"tree": nodes})
@@ -83,9 +109,37 @@ def shown_objects(accessible):
         child = accessible.getChildAtIndex(index)
         if child is None:
             continue
-        if child.getState().contains(pyatspi.STATE_SHOWING):
+        try:
+            state = child.getState()
+        except GLib.Error:  # gone meanwhile
+            continue
+        if not state.contains(pyatspi.STATE_VISIBLE):  # nothing shown inside a hidden object
+            continue
+        if state.contains(pyatspi.STATE_SHOWING):
             yield child
         yield from shown_objects(child)
+
+
+def do_press(found):
+    names = action_names(found)
+    if "Press" not in names:
+        return False
+    try:
+        return found.queryAction().doAction(names.index("Press"))
+    except GLib.Error as error:  # no answer: reported as not done, and listening goes on
+        print(error, file=sys.stderr)
+        return False
+
+
+def press_walked(at, role, name):
+    try:
+        found = walked[at]
+        state = found.getState()
+        same = (found.getRoleName() == role and found.name == name and state.contains(pyatspi.STATE_VISIBLE)
+                and state.contains(pyatspi.STATE_SHOWING))
+    except (IndexError, GLib.Error):  # gone since the walk
+        same = False
+    say({"pressed": name, "done": same and bool(do_press(found))})
 
 
 def press(role, name):
@@ -95,15 +149,11 @@ def press(role, name):
     for application in applications:
         if application is None or not ours(application):
             continue
+        application.set_cache_mask(UNCACHED)
         application.clear_cache()
         found = next((o for o in shown_objects(application) if o.getRoleName() == role and o.name == name), None)
         if found is not None:
-            names = action_names(found)
-            if "Press" in names:
-                try:
-                    done = found.queryAction().doAction(names.index("Press"))
-                except GLib.Error as error:  # no answer: reported as not done, and listening goes on
-                    print(error, file=sys.stderr)
+            done = do_press(found)
         break
     say({"pressed": name, "done": bool(done)})
 
@@ -118,6 +168,8 @@ def command(source, condition):
         tree()
     elif len(words) == 3 and words[0] == "press":
         press(words[1], words[2])
+    elif len(words) == 4 and words[0] == "press":
+        press_walked(int(words[3]), words[1], words[2])
     return True
 
 

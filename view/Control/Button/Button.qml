@@ -105,11 +105,16 @@ Control.Button {
 	}
 	// No key of its own: Space is the base type's, and Return and Enter go on to the view and the
 	// window (the calls window's dial pad calls on keypad Enter while a button holds the focus).
-	// A screen reader's Press: Qt 6.4 gives a push button none, and only flips a checkable one
-	// without a click. Handled here, Qt's own is not run.
-	Accessible.onPressAction: {
+	// A screen reader's Press, and a checkable button's Toggle: Qt 6.4 lists them for the button's
+	// role and runs these functions of the item for them, where its own would do nothing for a
+	// push button and flip a checkable one without a click. Not Accessible's pressAction handler:
+	// Qt would list Press a second time for it.
+	function accessiblePressAction() {
 		if (enabled)
 			_activate()
+	}
+	function accessibleToggleAction() {
+		accessiblePressAction()
 	}
 
 	// The delegates' parts refer to each other by id: their components stand outside the deferred

@@ -32,6 +32,15 @@ Control.ComboBox {
 	}
 	currentIndex: phoneNumberProxy.count === 0 ? -1
 	              : Math.max(0, phoneNumberProxy.findIndexByCountryCallingCode(defaultCallingCode))
+	// A screen reader's Press opens or closes the list, as a click does: Qt gives a combo box none.
+	Accessible.onPressAction: {
+		if (!enabled)
+			return
+		if (popup.visible)
+			popup.close()
+		else
+			popup.open()
+	}
 	onKeyboardFocusChanged: console.debug(LogCategories.ui, "keyboard focus combobox " + keyboardFocus)
 
 	background: Rectangle {
@@ -92,6 +101,13 @@ Control.ComboBox {
 				readonly property var entry: modelData
 				width: listView.width
 				height: rowLayout.implicitHeight
+				// A country as a screen reader reads and chooses it, as the pointer does.
+				Accessible.role: Accessible.MenuItem
+				Accessible.name: entry ? entry.country + " +" + entry.countryCallingCode : ""
+				Accessible.onPressAction: {
+					mainItem.currentIndex = row.index
+					mainItem.popup.close()
+				}
 				// The current row's mark, drawn by the row (no ListView highlight in a Bound file, see ComboBox).
 				Rectangle {
 					visible: row.ListView.isCurrentItem

@@ -88,10 +88,12 @@ Button {
 			popup.open()
 	}
 	onPressed: _openOrClose()
-	// A screen reader's Press does what a press of the pointer does; the base button adds the click.
-	Accessible.onPressAction: {
-		if (enabled)
-			_openOrClose()
+	// A screen reader's Press does what a press of the pointer does, then the base button's click.
+	function accessiblePressAction() {
+		if (!enabled)
+			return
+		_openOrClose()
+		_activate()
 	}
 	// Before the base type's own keys: Space is taken here.
 	Keys.onPressed: event => {

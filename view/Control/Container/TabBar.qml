@@ -77,6 +77,13 @@ Control.TabBar {
 			activeFocusOnTab: true
 			hoverEnabled: true
 			Accessible.name: modelData
+			// A screen reader's Press makes the tab current, as a click does: Qt gives a tab none.
+			Accessible.onPressAction: {
+				if (!enabled)
+					return
+				mainItem.setCurrentIndex(index)
+				clicked()
+			}
 
 			ToolTip {
 				text: tabButton.modelData

@@ -33,6 +33,7 @@ FormItemLayout {
 	contentItem: TextField {
 		id: textField
 		placeholderText: (mainItem.useTitleAsPlaceHolder ? mainItem.title : mainItem.placeHolder) ?? ""
+		placeholderShown: true
 		initialText: (mainItem.propertyOwnerGui ? mainItem.propertyOwnerGui.core[mainItem.propertyName]
 		                                        : mainItem.propertyOwner[mainItem.propertyName]) || ""
 		width: mainItem.parent ? mainItem.parent.width : implicitWidth
@@ -42,7 +43,7 @@ FormItemLayout {
 		canBeEmpty: mainItem.canBeEmpty
 		isValid: mainItem.isValid
 		toValidate: mainItem.toValidate
-		Accessible.name: mainItem.title ?? ""
+		accessibleName: mainItem.title ?? ""
 		onTextChanged: mainItem.clearErrorText()
 		onValidationChecked: valid => {
 			if (valid)

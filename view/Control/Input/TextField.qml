@@ -29,6 +29,13 @@ Control.TextField {
 	property string customButtonIcon
 	property var customCallback
 	property string customButtonAccessibleName
+	// What a screen reader calls the field. Qt 6.4 reads a hidden (password) field by its placeholder
+	// alone: it gives such a field no name, and takes its placeholder for its description. A hidden
+	// field whose view sets no placeholder takes this as one, drawn in no colour.
+	property string accessibleName
+	// Whether the placeholder is drawn in the empty field, or there for screen readers alone.
+	property bool placeholderShown: !hidden
+	readonly property string _spokenName: accessibleName.length > 0 ? accessibleName : Accessible.name
 	property string propertyName
 	property var propertyOwner
 	property var propertyOwnerGui
@@ -78,9 +85,11 @@ Control.TextField {
 	              ? Utils.getSizeWithScreenRatio(5) + Utils.getSizeWithScreenRatio(20) + Utils.getSizeWithScreenRatio(15)
 	              : Utils.getSizeWithScreenRatio(15)
 	echoMode: hidden && !(_eyeButton && _eyeButton.checked) ? TextInput.Password : TextInput.Normal
+	Accessible.name: accessibleName
+	placeholderText: hidden ? accessibleName : ""
 	verticalAlignment: TextInput.AlignVCenter
 	color: isError ? DefaultStyle.danger_500_main : DefaultStyle.main2_600
-	placeholderTextColor: DefaultStyle.placeholders
+	placeholderTextColor: placeholderShown ? DefaultStyle.placeholders : "transparent"
 	font.family: DefaultStyle.defaultFont
 	font.pixelSize: Typography.p1.pixelSize
 	font.weight: Typography.p1.weight
@@ -174,7 +183,7 @@ Control.TextField {
 			                  //: "Hide %1"
 			                  ? qsTr("hide_accessible_name")
 			                  //: "Show %1"
-			                  : qsTr("show_accessible_name")).arg(mainItem.Accessible.name)
+			                  : qsTr("show_accessible_name")).arg(mainItem._spokenName)
 		}
 	}
 	Loader {
@@ -195,7 +204,7 @@ Control.TextField {
 			padding: 0
 			KeyNavigation.left: mainItem
 			//: "%1 button on %2"
-			Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem.Accessible.name)
+			Accessible.name: qsTr("textfield_custom_button_accessible_name").arg(mainItem.customButtonAccessibleName).arg(mainItem._spokenName)
 			// A function its user gives: qmllint cannot know the property holds one.
 			onClicked: if (mainItem.customCallback) mainItem.customCallback() // qmllint disable type
 		}

@@ -60,6 +60,9 @@ Control.Control {
 	function handleDefaultMouseEvent(event) {
 		if (event.button !== Qt.RightButton)
 			return
+		openOptionsMenu()
+	}
+	function openOptionsMenu() {
 		_actionsWanted = true
 		_optionsMenuRequested()
 	}
@@ -179,6 +182,14 @@ Control.Control {
 								anchors.fill: parent
 								cursorShape: Qt.PointingHandCursor
 								onClicked: mainItem.searchMessageByIdRequested(mainItem.replyMessageId)
+								// A click shows the message replied to; so does a screen reader's Press, which
+								// Qt lists for the role and runs this function for.
+								Accessible.role: Accessible.Button
+								//: "Show the message replied to"
+								Accessible.name: qsTr("chat_message_show_replied_accessible_name")
+								function accessiblePressAction() {
+									mainItem.searchMessageByIdRequested(mainItem.replyMessageId)
+								}
 							}
 						}
 						contentItem: Text {
@@ -215,6 +226,17 @@ Control.Control {
 			}
 			Item {
 				id: bubbleContainer
+				// The message as a screen reader knows it, its contents read within: a row named by its
+				// sender, whose Press opens the options a right click opens (the actions beside the
+				// bubble show under the pointer alone). Not on the bubble, a control, whose role Qt sets
+				// again when a reader connects.
+				Accessible.role: Accessible.ListItem
+				Accessible.name: !mainItem.isRemoteMessage
+				                 //: "Your message"
+				                 ? qsTr("chat_message_own_accessible_name")
+				                 //: "Message from %1"
+				                 : qsTr("chat_message_accessible_name").arg(mainItem.chatMessage ? mainItem.chatMessage.core.fromName : "")
+				Accessible.onPressAction: mainItem.openOptionsMenu()
 				Layout.leftMargin: mainItem.isFromChatGroup ? Utils.getSizeWithScreenRatio(9) : 0
 				Layout.preferredWidth: childrenRect.width
 				Layout.preferredHeight: childrenRect.height
@@ -443,6 +465,10 @@ Control.Control {
 								}
 							}
 						}
+						//: "Reactions: %1"
+						Accessible.name: qsTr("chat_message_reactions_accessible_name")
+						                 .arg((mainItem.chatMessage ? mainItem.chatMessage.core.reactionsSingleton : [])
+						                      .map(reaction => reaction.body + " " + reaction.count).join(", "))
 						onClicked: mainItem.showReactionsForMessageRequested()
 					}
 				}

@@ -44,6 +44,8 @@ RowLayout {
 	PopupButton {
 		id: optionsMenu
 		objectName: "optionsMenu"
+		//: "message options"
+		popUpTitle: qsTr("chat_message_options_accessible_name")
 		popup.padding: 0
 		popup.contentItem: ColumnLayout {
 			spacing: 0
@@ -148,6 +150,8 @@ RowLayout {
 		objectName: "emojiButton"
 		style: ButtonStyle.noBackground
 		icon.source: AppIcons.smiley
+		//: "reactions"
+		popUpTitle: qsTr("chat_message_reactions_popup_accessible_name")
 		// Made at once: the picker closes its own button by id.
 		popup.contentItem: RowLayout { // qmllint disable deferred-property-id
 			Repeater {
@@ -183,6 +187,8 @@ RowLayout {
 				id: emojiPickerButton
 				objectName: "emojiPickerButton"
 				icon.source: AppIcons.plusCircle
+				//: "all emoji"
+				popUpTitle: qsTr("chat_message_emoji_picker_accessible_name")
 				popup.width: Utils.getSizeWithScreenRatio(393)
 				popup.height: Utils.getSizeWithScreenRatio(291)
 				popup.contentItem: EmojiPicker {

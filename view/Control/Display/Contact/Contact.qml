@@ -18,6 +18,12 @@ Control.Control {
 	property var style
 	property bool isSelected: false
 	property bool keyboardFocus: FocusHelper.keyboardFocus
+	// The account as its buttons name it: its display name, else the user of its address.
+	readonly property string accountName: {
+		const core = account ? account.core : null
+		const name = core ? String(core.displayName ?? "").trim() : ""
+		return name.length > 0 ? name : UtilsCpp.getUsername(core ? core.identityAddress : "")
+	}
 
 	function styleColor(group, key) {
 		const members = style ? style[group] : undefined
@@ -41,6 +47,10 @@ Control.Control {
 	signal edit
 
 	activeFocusOnTab: true
+	// The card as a screen reader reaches it, with the focus: the account by its name, chosen by
+	// Press as by a click on its background.
+	Accessible.name: accountName
+	Accessible.onPressAction: backgroundClicked()
 	padding: Utils.getSizeWithScreenRatio(10)
 	leftPadding: Utils.getSizeWithScreenRatio(8)
 	rightPadding: Utils.getSizeWithScreenRatio(8)
@@ -74,6 +84,8 @@ Control.Control {
 				Layout.preferredHeight: Utils.getSizeWithScreenRatio(45)
 				color: "transparent"
 				padding: 0
+				//: "Change the picture of %1"
+				Accessible.name: qsTr("account_picture_accessible_name").arg(mainItem.accountName)
 				contentItem: Item {
 					Avatar {
 						width: avatarButton.width
@@ -204,14 +216,9 @@ Control.Control {
 			Layout.preferredWidth: Utils.getSizeWithScreenRatio(30)
 			Layout.preferredHeight: Utils.getSizeWithScreenRatio(30)
 			visible: !SettingsCpp.hideAccountSettings
-			Accessible.name: {
-				let name = mainItem.account && mainItem.account.core ? String(mainItem.account.core.displayName ?? "").trim() : ""
-				if (name.length === 0)
-					name = UtilsCpp.getUsername(mainItem.account && mainItem.account.core
-					                            ? mainItem.account.core.identityAddress : "")
-				//: "Account settings of %1"
-				return name.length > 0 ? qsTr("account_settings_name_accessible_name").arg(name) : "Account settings"
-			}
+			//: "Account settings of %1"
+			Accessible.name: mainItem.accountName.length > 0
+			                 ? qsTr("account_settings_name_accessible_name").arg(mainItem.accountName) : "Account settings"
 			onClicked: mainItem.edit()
 		}
 	}

@@ -30,6 +30,10 @@ PopupButton {
 	implicitWidth: width
 	implicitHeight: height
 	enabled: _core !== null && _core.registrationState === VantropeEnums.RegistrationState.Ok
+	// Its menu is the account's status, which it shows.
+	//: "status: %1"
+	popUpTitle: qsTr("account_status_accessible_name").arg(_isRegistered ? mainItem.account.core.presenceStatus
+	                                                       : _core ? _core.humaneReadableRegistrationState : "")
 
 	onEnabledChanged: if (!enabled) close()
 

@@ -56,6 +56,7 @@ ColumnLayout {
 			icon.source: AppIcons.reloadArrow
 			icon.width: Utils.getSizeWithScreenRatio(17)
 			icon.height: Utils.getSizeWithScreenRatio(17)
+			Accessible.name: qsTr("contact_presence_reset_status")
 			onClicked: mainItem.accountGui.core.resetToAutomaticPresence()
 		}
 	}

@@ -103,6 +103,11 @@ ListView {
 						objectName: "adminSwitch"
 						opacity: participantDelegate.canManage ? 1 : 0
 						enabled: participantDelegate.canManage
+						// Out of a screen reader's way where it is not shown, as on one's own row.
+						Accessible.ignored: !participantDelegate.canManage
+						//: "%1 is an admin"
+						Accessible.name: qsTr("meeting_participant_admin_accessible_name")
+						                 .arg(participantDelegate.participant ? participantDelegate.participant.displayName : "")
 						// Set once: the rows come back rebuilt after each change of rights.
 						Component.onCompleted: {
 							if (participantDelegate.participant && participantDelegate.participant.isAdmin)
@@ -118,6 +123,10 @@ ListView {
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(20)
 					opacity: participantDelegate.canManage ? 1 : 0
 					enabled: participantDelegate.canManage
+					Accessible.ignored: !participantDelegate.canManage
+					//: "Remove %1"
+					Accessible.name: qsTr("meeting_participant_remove_accessible_name")
+					                 .arg(participantDelegate.participant ? participantDelegate.participant.displayName : "")
 					leftPadding: Utils.getSizeWithScreenRatio(3)
 					rightPadding: Utils.getSizeWithScreenRatio(3)
 					topPadding: Utils.getSizeWithScreenRatio(3)

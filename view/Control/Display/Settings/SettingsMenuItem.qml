@@ -24,6 +24,8 @@ Item {
 	//: "%1 settings"
 	Accessible.name: qsTr("setting_tab_accessible_name").arg(titleText)
 	Accessible.description: descriptionText
+	// A screen reader's Press opens the family, as a click does.
+	Accessible.onPressAction: if (enabled) selected()
 
 	// Not accepted: the key goes on to the list as well.
 	Keys.onPressed: event => {

@@ -49,6 +49,8 @@ FocusScope {
 					checked: mainItem.conferenceLayout === modelData.layout
 					enabled: !!mainItem.call && !mainItem.call.core.paused
 					onClicked: mainItem.changeLayoutRequested(index)
+					// Its own content item shows the text, which a screen reader would otherwise not read.
+					Accessible.name: modelData.text
 					// Made at once: it holds ids.
 					contentItem: RowLayout { // qmllint disable deferred-property-id
 						spacing: Utils.getSizeWithScreenRatio(5)

@@ -49,7 +49,7 @@ ColumnLayout {
 				height: Utils.getSizeWithScreenRatio(49)
 				hidden: true
 				isError: password.errorTextVisible || (errorText.isVisible && text.length > 0)
-				Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
+				accessibleName: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
 				onAccepted: connectionButton.trigger()
 			}
 		}

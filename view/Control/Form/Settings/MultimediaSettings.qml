@@ -174,6 +174,9 @@ ColumnLayout {
 				Slider {
 					id: audioTestSlider
 					objectName: "audioTestSlider"
+					// The microphone's level as it is heard: a meter, nothing to move.
+					//: "Microphone level"
+					Accessible.name: qsTr("multimedia_settings_microphone_level_accessible_name")
 					Layout.fillWidth: true
 					Layout.preferredHeight: Utils.getSizeWithScreenRatio(10)
 					enabled: false

@@ -71,7 +71,7 @@ Dialog {
 				width: parent.width
 				isError: passwordItem.errorTextVisible
 				KeyNavigation.down: cancelButton
-				Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
+				accessibleName: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
 			}
 		}
 	}

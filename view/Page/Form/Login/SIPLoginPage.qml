@@ -312,7 +312,7 @@ Rectangle {
 							hidden: true
 							enabled: !mainItem.connecting
 							isError: mainItem.validationField === "password"
-							Accessible.name: qsTr("Password")
+							accessibleName: qsTr("Password")
 							onTextEdited: mainItem.clearValidation("password")
 							onAccepted: serverField.forceActiveFocus()
 						}

@@ -317,7 +317,7 @@ LoginLayout {
 									hidden: true
 									backgroundBorderColor: passwordItem.errorTextVisible ? DefaultStyle.danger_500_main
 									                                                    : DefaultStyle.grey_200
-									Accessible.name: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
+									accessibleName: qsTr("mandatory_field_accessible_name").arg(qsTr("password"))
 								}
 							}
 							FormItemLayout {
@@ -334,7 +334,7 @@ LoginLayout {
 									hidden: true
 									backgroundBorderColor: passwordItem.errorTextVisible ? DefaultStyle.danger_500_main
 									                                                    : DefaultStyle.grey_200
-									Accessible.name: qsTr("mandatory_field_accessible_name")
+									accessibleName: qsTr("mandatory_field_accessible_name")
 									                 .arg(qsTr("assistant_account_register_password_confirmation"))
 								}
 							}

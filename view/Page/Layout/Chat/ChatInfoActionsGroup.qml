@@ -54,7 +54,10 @@ ColumnLayout {
 						activeFocusOnTab: entryItem.modelData.visible
 						Accessible.role: Accessible.Button
 						Accessible.name: entryItem.modelData.text
-						Accessible.onPressAction: entryItem.modelData.action()
+						// A screen reader's Press, which Qt lists for the role and runs this function for.
+						function accessiblePressAction() {
+							entryItem.modelData.action()
+						}
 						Keys.onReturnPressed: entryItem.modelData.action()
 						Keys.onEnterPressed: entryItem.modelData.action()
 						Keys.onSpacePressed: entryItem.modelData.action()

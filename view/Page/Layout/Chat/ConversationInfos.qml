@@ -169,7 +169,10 @@ ColumnLayout {
 				activeFocusOnTab: true
 				Accessible.role: Accessible.Button
 				Accessible.name: mainItem.chatGui ? mainItem.chatGui.core.title : ""
-				Accessible.onPressAction: groupTitle.toggle()
+				// A screen reader's Press, which Qt lists for the role and runs this function for.
+				function accessiblePressAction() {
+					groupTitle.toggle()
+				}
 				Keys.onReturnPressed: groupTitle.toggle()
 				Keys.onEnterPressed: groupTitle.toggle()
 				Keys.onSpacePressed: groupTitle.toggle()

@@ -37,6 +37,11 @@ ColumnLayout {
 			checkable: true
 			checked: true
 			icon.source: checked ? AppIcons.upArrow : AppIcons.downArrow
+			Accessible.name: checked
+			                 //: "Shrink %1"
+			                 ? qsTr("shrink_accessible_name").arg(mainItem.title)
+			                 //: "Expand %1"
+			                 : qsTr("expand_accessible_name").arg(mainItem.title)
 		}
 	}
 
@@ -113,6 +118,9 @@ ColumnLayout {
 					PopupButton {
 						id: menuButton
 						objectName: "participantMenuButton"
+						//: "options of %1"
+						popUpTitle: qsTr("group_infos_participant_menu_accessible_name")
+						            .arg(participantRow.participantGui ? participantRow.participantGui.core.displayName : "")
 						popup.x: width
 						popup.contentItem: FocusScope {
 							implicitWidth: entries.implicitWidth

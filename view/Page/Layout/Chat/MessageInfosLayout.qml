@@ -31,6 +31,8 @@ ColumnLayout {
 			objectName: "messageInfosBackButton"
 			style: ButtonStyle.noBackground
 			icon.source: AppIcons.leftArrow
+			//: "Back"
+			Accessible.name: qsTr("back_action")
 			onClicked: mainItem.goBackRequested()
 		}
 		Text {

@@ -44,6 +44,11 @@ MessageInfosLayout {
 		Keys.onReturnPressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
 		Keys.onEnterPressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
 		Keys.onSpacePressed: if (isMe) mainItem.chatMessageGui.core.lRemoveReaction()
+		// A screen reader's Press on one's own row, which Qt lists for the role and runs this for.
+		function accessiblePressAction() {
+			if (isMe)
+				mainItem.chatMessageGui.core.lRemoveReaction()
+		}
 
 		Rectangle {
 			anchors.fill: parent

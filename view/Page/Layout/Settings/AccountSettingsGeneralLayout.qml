@@ -120,6 +120,8 @@ AbstractSettingsLayout {
 					Layout.alignment: Qt.AlignRight
 					style: ButtonStyle.noBackground
 					icon.source: AppIcons.copy
+					//: "Copy my SIP address"
+					Accessible.name: qsTr("account_settings_copy_address_accessible_name")
 					onClicked: {
 						if (UtilsCpp.copyToClipboard(mainItem.account.core.identityAddress))
 							//: "Copied"

@@ -23,6 +23,10 @@ Control.Page {
 	signal returnRequested
 	signal validateRequested
 
+	// Left out of what a screen reader walks, its contents read in its place: Qt reads a page as a
+	// tab (and sets that role again when a reader connects), which nothing presses. Its title reads
+	// as the header's text.
+	Accessible.ignored: true
 	clip: true
 	topPadding: Utils.getSizeWithScreenRatio(20)
 	bottomPadding: Utils.getSizeWithScreenRatio(20)

@@ -294,6 +294,8 @@ AbstractMainPage {
 						Layout.preferredHeight: Utils.getSizeWithScreenRatio(24)
 						style: ButtonStyle.noBackground
 						icon.source: AppIcons.leftArrow
+						//: "Back"
+						Accessible.name: qsTr("back_action")
 						KeyNavigation.down: listStackView
 						onClicked: {
 							listStackView.pop()

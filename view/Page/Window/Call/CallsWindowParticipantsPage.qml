@@ -119,6 +119,8 @@ Control.Control {
 		PopupButton {
 			id: linkButton
 			objectName: "shareLinkButton"
+			//: "meeting link"
+			popUpTitle: qsTr("conference_share_link_menu_accessible_name")
 			popup.contentItem: IconLabelButton {
 				objectName: "shareLinkEntry"
 				icon.source: AppIcons.shareNetwork

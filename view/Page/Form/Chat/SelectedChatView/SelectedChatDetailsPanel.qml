@@ -206,6 +206,11 @@ RowLayout {
 									checkable: true
 									checked: true
 									icon.source: checked ? AppIcons.upArrow : AppIcons.downArrow
+									Accessible.name: checked
+									                 //: "Shrink %1"
+									                 ? qsTr("shrink_accessible_name").arg(qsTranslate("SelectedChatView", "conversations_title"))
+									                 //: "Expand %1"
+									                 : qsTr("expand_accessible_name").arg(qsTranslate("SelectedChatView", "conversations_title"))
 								}
 							}
 							ChatListView {

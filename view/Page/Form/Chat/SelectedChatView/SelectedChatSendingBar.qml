@@ -101,6 +101,14 @@ Control.Control {
 		z: 1
 		style: ButtonStyle.noBackground
 		icon.source: AppIcons.closeX
+		Accessible.name: selectedFilesArea.view.replyingToMessage
+		                 //: "Cancel the reply"
+		                 ? qsTr("chat_view_reply_cancel_accessible_name")
+		                 : selectedFilesArea.view.editingMessage
+		                   //: "Cancel the edit"
+		                   ? qsTr("chat_view_edit_cancel_accessible_name")
+		                   //: "Remove the files"
+		                   : qsTr("chat_view_files_remove_accessible_name")
 		onClicked: {
 			contents.clear()
 			if (selectedFilesArea.view.replyingToMessage) {
@@ -208,6 +216,8 @@ Control.Control {
 					style: ButtonStyle.numericPad
 					shadowEnabled: true
 					padding: Utils.getSizeWithScreenRatio(3)
+					//: "Remove %1"
+					Accessible.name: qsTr("chat_view_file_remove_accessible_name").arg(fileTile.modelData.core.name)
 					onClicked: contents.removeContent(fileTile.modelData)
 				}
 			}
