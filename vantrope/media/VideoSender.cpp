@@ -1,6 +1,7 @@
 #include "vantrope/media/VideoSender.h"
 
 #include <chrono>
+#include <optional>
 #include <pthread.h>
 #include <re.h>
 #include <utility>
@@ -37,19 +38,22 @@ void VideoSender::stop() {
 
 void VideoSender::use(std::unique_ptr<VideoCapture> capture, std::unique_ptr<VideoEncoder> encoder,
                       int framesPerSecond) {
-	std::lock_guard<std::mutex> lock(mMutex);
-	if (capture) mCapture = std::move(capture);
-	if (encoder) {
-		mEncoder = std::move(encoder);
-		mKeyFrameWanted = true;
+	{
+		std::lock_guard<std::mutex> tools(mToolsMutex);
+		if (capture) mCapture = std::move(capture);
+		if (encoder) {
+			mEncoder = std::move(encoder);
+			mKeyFrameWanted = true;
+		}
 	}
+	std::lock_guard<std::mutex> lock(mMutex);
 	mIntervalMs = 1000 / std::max(1, framesPerSecond);
 }
 
 void VideoSender::replaceCapture(std::unique_ptr<VideoCapture> capture) {
 	std::unique_ptr<VideoCapture> old;
 	{
-		std::lock_guard<std::mutex> lock(mMutex);
+		std::lock_guard<std::mutex> tools(mToolsMutex);
 		old = std::exchange(mCapture, std::move(capture));
 		// The peer's decoder has pictures of the old capture only to refer to.
 		mKeyFrameWanted = true;
@@ -67,34 +71,45 @@ void VideoSender::run() {
 		next += interval;
 		if (next + 5 * interval < Clock::now()) next = Clock::now();
 		if (mWake.wait_until(lock, next, [this] { return mStopping; })) break;
-		if (!mActive || !mCapture || !mEncoder) continue;
-		VideoPicture picture = mCapture->capture();
-		if (picture.width <= 0 || picture.height <= 0) continue;
+		if (!mActive) continue;
 		// A network thread this far behind would only send them late: they go, and the next
 		// picture is a key frame the peer can start from.
 		if (mReady.size() >= MaxWaiting) {
 			mReady.clear();
 			mKeyFrameWanted = true;
 		}
-		Picture encoded;
-		encoded.keyFrame = mKeyFrameWanted.exchange(false);
-		encoded.captureUs = picture.timestampUs;
-		encoded.width = picture.width;
-		encoded.height = picture.height;
-		encoded.source = picture.source;
-		if (const int kbps = mBitrateKbps.exchange(0)) mEncoder->setBitrate(kbps);
-		encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
-		mCapture->giveBack(std::move(picture));
-		if (encoded.packets.empty()) {
-			if (encoded.keyFrame) mKeyFrameWanted = true;
-			continue;
-		}
-		mReady.push_back(std::move(encoded));
+		// Captured and encoded outside the queue's lock: the network thread's sound waits for no picture.
+		lock.unlock();
+		std::optional<Picture> encoded = encodeNext();
+		lock.lock();
+		if (!encoded) continue;
+		mReady.push_back(std::move(*encoded));
 		// Outside the lock: a full pipe must not hold up stop().
 		lock.unlock();
 		mqueue_push(mQueue.get(), 0, nullptr);
 		lock.lock();
 	}
+}
+
+std::optional<VideoSender::Picture> VideoSender::encodeNext() {
+	std::lock_guard<std::mutex> tools(mToolsMutex);
+	if (!mCapture || !mEncoder) return std::nullopt;
+	VideoPicture picture = mCapture->capture();
+	if (picture.width <= 0 || picture.height <= 0) return std::nullopt;
+	Picture encoded;
+	encoded.keyFrame = mKeyFrameWanted.exchange(false);
+	encoded.captureUs = picture.timestampUs;
+	encoded.width = picture.width;
+	encoded.height = picture.height;
+	encoded.source = picture.source;
+	if (const int kbps = mBitrateKbps.exchange(0)) mEncoder->setBitrate(kbps);
+	encoded.packets = mEncoder->encode(picture, encoded.keyFrame);
+	mCapture->giveBack(std::move(picture));
+	if (encoded.packets.empty()) {
+		if (encoded.keyFrame) mKeyFrameWanted = true;
+		return std::nullopt;
+	}
+	return encoded;
 }
 
 void VideoSender::onReady(int, void *, void *arg) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -57,19 +58,23 @@ public:
 private:
 	static void onReady(int id, void *data, void *arg);
 	void run();
+	// The next picture of the capture, encoded; none when there is nothing to send.
+	std::optional<Picture> encodeNext();
 	void deliver();
 
 	Send mSend;
 	std::thread mThread;
 	internal::ReHandle<struct mqueue> mQueue;
+	// Held for moments only: the network thread takes it for each picture it sends.
 	std::mutex mMutex;
 	std::condition_variable mWake;
 	bool mStopping = false;
-	// Under mMutex: the worker holds it while it captures and encodes.
-	std::unique_ptr<VideoCapture> mCapture;
-	std::unique_ptr<VideoEncoder> mEncoder;
 	int mIntervalMs = 33;
 	std::deque<Picture> mReady;
+	// The worker holds this one while it captures and encodes; a change of tools waits for that.
+	std::mutex mToolsMutex;
+	std::unique_ptr<VideoCapture> mCapture;
+	std::unique_ptr<VideoEncoder> mEncoder;
 	std::atomic<bool> mActive{false};
 	std::atomic<bool> mKeyFrameWanted{true};
 	// 0: the encoder's own.

@@ -13,6 +13,7 @@
 #include "base/paths/AppPaths.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
+#include "core/account/AccountList.h"
 #include "core/friend/FriendGui.h"
 #include "model/core/CoreModel.h"
 #include "model/tool/ToolModel.h"
@@ -222,7 +223,14 @@ public:
 			if (core()->getAccountList().size() == 1) core()->setDefaultAccount(added);
 			return AccountCore::create(added);
 		});
-		return created ? new AccountGui(created) : nullptr;
+		if (!created) return nullptr;
+		// A window takes its first page from the application's list, which hears of the account after
+		// the core: a window made before that opens on the sign-in page and stays there.
+		const int accounts = fromSipThread([]() { return int(core()->getAccountList().size()); });
+		if (!QTest::qWaitFor([accounts]() { return App::getInstance()->getAccountList()->rowCount() == accounts; },
+		                     10000))
+			qWarning("The application's account list did not follow the core's");
+		return new AccountGui(created);
 	}
 	Q_INVOKABLE void stopVoicemailServers() { mVoicemailServers.clear(); }
 	// Every call the core has made or taken since the start, as "address encryption video".
