@@ -190,6 +190,28 @@ TestCase {
 		compare(panel.leftPadding, 17)
 	}
 
+	// The conversation page opened from the transfer page: the frame's paddings and scroll bar change
+	// with the page, and the conversation's header grows the frame's; nothing loops on the width.
+	function test_conversationAfterTransfer() {
+		const call = Participants.plainCall()
+		verify(call, "a running call")
+		const window = openOn(call)
+		const panel = window.rightPanel
+		tryVerify(() => window.chat !== null && window.chat !== undefined, 10000, "the call's conversation")
+		mouseClick(window.bottomButtonsLayout.transferCallButton)
+		compare(pageOf(window).objectName, "callTransferPanel")
+		verify(waitForRendering(window.contentItem))
+		const toggle = window.bottomButtonsLayout.chatPanelButton
+		tryCompare(toggle, "visible", true)
+		mouseClick(toggle)
+		const page = pageOf(window)
+		compare(page.objectName, "chatPanel")
+		verify(waitForRendering(window.contentItem))
+		// The whole width inside the frame, no room kept for a scroll bar the page never shows.
+		compare(page.width, panel.availableWidth)
+		shoot(window, "conversation-after-transfer")
+	}
+
 	function inside(item, root) {
 		for (let parent = item; parent; parent = parent.parent)
 			if (parent === root)

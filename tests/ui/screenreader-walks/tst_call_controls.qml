@@ -71,15 +71,16 @@ TestCase {
 		TestAccounts.removeAll()
 	}
 
-	// Each row is one page of the side panel, opened by its button.
+	// Each row is one page of the side panel, opened by its button while the row before's page is
+	// shown (the conversation after the transfer page once made the panel's width loop).
 	function test_callPages_data() {
 		return [
-			{ tag: "conversation", steps: [{ press: barToggle("call_open_chat_hint"),
-			                                 shows: menuButton("ChatDroppableTextArea", "chat_composer_emoji_popup_title") }] },
 			{ tag: "call list", steps: [{ press: barToggle("call_display_call_list_hint"), shows: page("call_action_go_to_calls_list") }] },
 			{ tag: "new call", steps: [{ press: barToggle("call_action_start_new_call_hint"), shows: page("call_action_start_new_call") }] },
 			{ tag: "transfer", steps: [{ press: barToggle("call_action_transfer_call"),
 			                             shows: heading(qsTranslate("CallsWindowSidePanel", "call_transfer_current_call_title").arg("ann")) }] },
+			{ tag: "conversation", steps: [{ press: barToggle("call_open_chat_hint"),
+			                                 shows: menuButton("ChatDroppableTextArea", "chat_composer_emoji_popup_title") }] },
 			{ tag: "dial pad", steps: fromMenu("call_action_show_dialer", "call_action_show_dialer") },
 			{ tag: "settings", steps: fromMenu("call_action_go_to_settings", "call_action_go_to_settings") },
 			{ tag: "statistics", steps: [{ press: button("CallsWindowHeader", "open_statistic_panel_accessible_name"),

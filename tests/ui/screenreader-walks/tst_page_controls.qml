@@ -111,7 +111,8 @@ TestCase {
 		const detailsClose = button("SelectedChatDetailsPanel", "chat_view_details_close_accessible_name")
 		const options = menuButton("MainTopBar", "application_options_accessible_name")
 		const send = button("ChatDroppableTextArea", "chat_composer_send_accessible_name")
-		const status = { role: "push button", part: qsTranslate("ContactStatusPopup", "account_status_accessible_name").arg("") }
+		const statusReading = value => ({ role: "push button", part: qsTranslate("ContactStatusPopup", "account_status_accessible_name").arg(value) })
+		const status = statusReading("")
 		return [
 			{ tag: "calls", steps: [
 				{ press: tab("open_calls_page_accessible_name"), shows: rowWith("nina") },
@@ -174,7 +175,8 @@ TestCase {
 			{ tag: "accounts", steps: [
 				{ press: menuButton("MainTopBar", "account_list_accessible_name"), shows: status },
 				{ press: status, shows: presence(VantropeEnums.Presence.Busy) },
-				{ press: presence(VantropeEnums.Presence.Busy), shows: status },
+				// Awaited with its new name: pressed by the name it had, it would not be found.
+				{ press: presence(VantropeEnums.Presence.Busy), shows: statusReading(UtilsCpp.getPresenceStatus(VantropeEnums.Presence.Busy)) },
 				{ press: status, shows: button("Presence", "contact_presence_reset_status") },
 				{ press: button("Presence", "contact_presence_button_set_custom_status"),
 				  shows: button("PresenceSetCustomStatus", "contact_presence_button_save_custom_status") },

@@ -25,12 +25,15 @@ QtObject {
 	// The objects shown once one on the screen passes `found`, else the test fails with what was
 	// shown.
 	function shownWhen(found, what) {
+		return shownUntil(shown => shown.some(node => node.showing && found(node)), what)
+	}
+	function shownUntil(done, what) {
 		const deadline = Date.now() + 30000
 		for (;;) {
 			const tree = ScreenReader.walk()
 			testCase.verify(tree.length > 0, "the screen reader's walk")
 			const shown = tree.filter(node => node.visible)
-			if (shown.some(node => node.showing && found(node)))
+			if (done(shown))
 				return shown
 			if (Date.now() > deadline)
 				testCase.fail(what + " not shown in:\n"
@@ -67,6 +70,12 @@ QtObject {
 		return found
 	}
 	function press(shown, wanted) {
+		// Rows of a list may share a name; two controls of one name at once on the screen are a page
+		// coming in over another that has one too: the one pressed is the one left once the other
+		// has gone.
+		const onScreen = nodes => nodes.filter(node => node.showing && matches(node, wanted)).length
+		if (wanted.role !== "list item" && onScreen(shown) > 1)
+			shown = shownUntil(nodes => onScreen(nodes) === 1, "one " + JSON.stringify(wanted))
 		const node = shown.find(node => node.showing && matches(node, wanted))
 		testCase.verify(node, JSON.stringify(wanted))
 		ScreenReader.press(node.role, node.name, node.at)

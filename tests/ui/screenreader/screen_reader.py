@@ -5,7 +5,8 @@ Prints one JSON object a line:
   {"event": TYPE, "role": ROLE, "name": NAME}     for each of the process's objects shown or renamed;
   {"tree": [{"role", "name", "description", "visible", "showing", "actions", "at"}, ...]}
                                                   for each line "tree" read on standard input, the
-                                                  process's objects as a screen reader walks them,
+                                                  process's objects as a screen reader walks them
+                                                  (none inside a hidden one),
                                                   whether each is shown (visible) and on the screen
                                                   (showing), the names of its actions, and its
                                                   place in the walk;
@@ -83,7 +84,10 @@ def walk(accessible, nodes):
         node["at"] = len(walked)
         walked.append(child)
         nodes.append(node)
-        walk(child, nodes)
+        # Nothing inside a hidden object is shown: its unloaded pages and closed popups are most of
+        # a window's objects, each read a round trip.
+        if visible:
+            walk(child, nodes)
 
 
 # The objects of the last walk, by their "at": a press of one of them reads it alone, where a search

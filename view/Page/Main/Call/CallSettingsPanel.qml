@@ -16,6 +16,10 @@ Control.Page {
 	property bool closeButtonVisible: true
 	property var firstContentFocusableItem: undefined
 	property int contentItemHeight: scrollview.height
+	// Set while the content takes the area's height as its own and scrolls inside itself: no room is
+	// kept for the frame's scroll bar then. That bar shows for the moment the header grows before such
+	// content follows it, and the width it took would resize the content, and so the header, again.
+	property bool contentFillsView: false
 	property alias headerStack: headerStack
 	property alias contentLoader: contentLoader
 	property alias customHeaderButtons: customButtonLayout.children
@@ -183,7 +187,7 @@ Control.Page {
 			objectName: "contentControl"
 			width: scrollview.width
 			padding: 0
-			rightPadding: scrollbar.visible ? scrollbar.width + Utils.getSizeWithScreenRatio(10) : 0
+			rightPadding: !mainItem.contentFillsView && scrollbar.visible ? scrollbar.width + Utils.getSizeWithScreenRatio(10) : 0
 			implicitHeight: contentLoader.height
 			Loader {
 				id: contentLoader

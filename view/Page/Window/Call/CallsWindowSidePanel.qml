@@ -12,11 +12,15 @@ CallSettingsPanel {
 	property var controlBar
 	readonly property alias numericPadContainer: numericPadContainer
 	readonly property string pageName: contentLoader.item ? contentLoader.item.objectName : ""
+	// The pages as high as the panel's area, each with its own scrolling list or none.
+	readonly property var _pagesFillingView: ["callTransferPanel", "newCallPanel", "dialerPanel", "chatPanel",
+	                                          "participantListPanel"]
 
 	visible: false
 	// The frame's own width, which its layout gives it: the style's implicit width, taken from the
 	// content's, follows the paddings, and their change on the conversation page made it a loop.
 	implicitWidth: width
+	contentFillsView: _pagesFillingView.includes(pageName)
 	headerValidateButtonText: qsTr("add") //: "Add"
 	leftPadding: pageName === "chatPanel" ? 0 : Utils.getSizeWithScreenRatio(17)
 	rightPadding: pageName === "chatPanel" ? 0 : Utils.getSizeWithScreenRatio(5)
