@@ -34,7 +34,9 @@ struct HeldCamera : vantrope::media::VideoCapture {
 };
 
 struct OnePacketEncoder : vantrope::media::VideoEncoder {
-	std::vector<Packet> encode(const vantrope::media::VideoPicture &, bool) override { return {Packet{{1, 2, 3}, true}}; }
+	std::vector<Packet> encode(const vantrope::media::VideoPicture &, bool) override {
+		return {Packet{{1, 2, 3}, true}};
+	}
 	void setBitrate(int) override {}
 };
 } // namespace
