@@ -149,6 +149,8 @@ TestCase {
 		const list = make({ "hideSuggestions": true, "height": 200 })
 		const contacts = sections(list).contacts
 		tryVerify(() => contacts.count >= 20, 10000)
+		// The rows' count comes before their layout, which would otherwise wait for the next frame.
+		contacts.forceLayout()
 		verify(contacts.height > 2 * list.height)
 		for (const text of ["Row 1", "Row", "Row 2"]) {
 			// Laid out now, and searched again before the event loop could finish a row.
