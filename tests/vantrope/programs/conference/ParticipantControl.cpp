@@ -15,6 +15,8 @@ void ParticipantControl::act(const std::shared_ptr<vantrope::Core> &core, const 
 	const bool adhoc = AdhocHost::isAdhoc(request.conference);
 	switch (request.kind) {
 	case Kind::Add:
+		// One already in is not called again.
+		if (mRoster.isIn(request.conference, request.target)) break;
 		if (adhoc)
 			mAdhoc.callIn(core, request.conference, request.target);
 		else

@@ -57,7 +57,8 @@ bool ParticipantRequests::take(int callId, const struct sip_msg *refer) {
 	}
 	(void)sip_treply(nullptr, sip, refer, 202, "Accepted");
 	if (request.kind == Request::Kind::Rights) mRoster.setAdmin(seat->conference, request.target, admin);
-	// One already in is not called again.
-	if (request.kind != Request::Kind::Add || !in) mAct(request);
+	// Whether one to add is in already is judged where calls end: the end of a call that was
+	// declined here a moment ago may not have reached the roster yet.
+	mAct(request);
 	return true;
 }
