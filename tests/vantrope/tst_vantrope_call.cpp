@@ -191,6 +191,8 @@ void TestCall::callerCancelsBeforeAnswer() {
 	QCOMPARE(outgoing->terminate(), 0);
 	QTRY_COMPARE_WITH_TIMEOUT(outgoing->getState(), Call::State::Released, 5000);
 	QCOMPARE(outgoing->getCallLog()->getStatus(), Call::Status::Aborted);
+	// Bob's network thread answers Ringing before his core has told of the call.
+	QTRY_COMPARE_WITH_TIMEOUT(bob.events->created.size(), size_t(1), 5000);
 	auto incoming = bob.events->created.front();
 	QTRY_COMPARE_WITH_TIMEOUT(incoming->getState(), Call::State::Released, 5000);
 	QCOMPARE(incoming->getCallLog()->getStatus(), Call::Status::Missed);
