@@ -8,6 +8,7 @@
 #include <QUdpSocket>
 #include <algorithm>
 #include <cmath>
+#include <malloc.h>
 #include <mutex>
 #include <unistd.h>
 
@@ -120,24 +121,29 @@ uint32_t ssrcOf(const QByteArray &datagram) {
 	return datagram.size() >= 12 ? qFromBigEndian<uint32_t>(datagram.constData() + 8) : 0;
 }
 
-// AddressSanitizer keeps what is freed in a quarantine of its own: resident size tells nothing there.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kResidentSizeTells = false;
+// What the process holds on its heap. Under a sanitizer, its allocator counts the blocks in use
+// (AddressSanitizer's quarantine of freed ones left out): the resident size there also holds the
+// sanitizer's shadow memory and its threads' histories, which grow with every access the flood
+// causes, by tens of MiB when the machine is busy.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ORVIA_TEST_SANITIZED_HEAP 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kResidentSizeTells = false;
-#else
-constexpr bool kResidentSizeTells = true;
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ORVIA_TEST_SANITIZED_HEAP 1
 #endif
-#else
-constexpr bool kResidentSizeTells = true;
 #endif
-
-double residentMiB() {
-	QFile statm("/proc/self/statm");
-	if (!statm.open(QIODevice::ReadOnly)) return 0;
-	const auto fields = statm.readAll().split(' ');
-	return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024 * 1024) : 0;
+#if defined(ORVIA_TEST_SANITIZED_HEAP)
+// Both sanitizers' run-time libraries export it; GCC ships no header for it.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+double heapMiB() {
+	constexpr double kMiB = 1024 * 1024;
+#if defined(ORVIA_TEST_SANITIZED_HEAP)
+	return double(__sanitizer_get_current_allocated_bytes()) / kMiB;
+#else
+	const struct mallinfo2 heap = mallinfo2();
+	return double(heap.uordblks + heap.hblkhd) / kMiB;
+#endif
 }
 
 // Figures of a call on the loopback a view could show without nonsense: shares of 0 to 100 %,
@@ -675,17 +681,17 @@ void TestVideoCall::rtcpFloodLeavesTheCallSane() {
 	flood(10000);
 	picturesGoOn(atBob, 30);
 	if (QTest::currentTestFailed()) return;
-	const double before = residentMiB();
+	const double before = heapMiB();
 	flood(40000);
 	// Once the flood is over, the call's pictures go on both ways: what was sent is handled.
 	picturesGoOn(atBob, 60);
 	picturesGoOn(atAlice, 60);
 	if (QTest::currentTestFailed()) return;
-	const double grown = residentMiB() - before;
-	qInfo("%llu datagrams of RTCP sent; resident size grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
+	const double grown = heapMiB() - before;
+	qInfo("%llu datagrams of RTCP sent; the heap grew by %.1f MiB", static_cast<unsigned long long>(sent), grown);
 	QVERIFY(sent > 25000);
 	// A hundred bytes kept per datagram would be 4 MiB.
-	if (kResidentSizeTells) QVERIFY2(grown < 4, qPrintable(QString("%1 MiB more").arg(grown)));
+	QVERIFY2(grown < 4, qPrintable(QString("%1 MiB more").arg(grown)));
 
 	QCOMPARE(outgoing->getState(), Call::State::StreamsRunning);
 	QCOMPARE(incoming->getState(), Call::State::StreamsRunning);
