@@ -36,6 +36,10 @@ VariantObject::VariantObject(const QString &label, const QVariant &defaultValue)
 }
 
 VariantObject::~VariantObject() {
+	// The links between the halves go here, before the hand-over below: left to the halves'
+	// destructors, each thread's Qt would read the other half's meta-object under Qt's own locks
+	// while that half is freed in its thread, an order the sanitizer cannot see.
+	mConnection->invalidate();
 	mGuiObject->setDead();
 	mSipObject->setDead();
 	ThreadSanitizer::markHandOver(mSipObject.data()); // its deletion follows in the SIP thread
