@@ -33,7 +33,8 @@ DavTransport::DavTransport(Credentials credentials, std::string rootCa) :
 
 DavTransport::~DavTransport() {
 	*mAlive = false;
-	// Aborting the replies still running must reach no handler.
+	// Aborting the replies still running must reach no handler: their handlers go first, here.
+	mExchanges.reset();
 	mNetwork->disconnect();
 	for (auto *reply : mNetwork->findChildren<QNetworkReply *>()) {
 		reply->disconnect();
@@ -65,6 +66,10 @@ void DavTransport::attempt(Request request, int redirects, bool authRetried, Don
 		    "Authorization", authorizer->second.header(request.method, request.url.path(QUrl::FullyEncoded).toUtf8()));
 
 	QNetworkReply *reply = mNetwork->sendCustomRequest(networkRequest, request.method, request.body);
+	// The handlers' context, deleted in this thread before the reply. A reply that goes with its
+	// handlers still on it leaves their freeing to Qt, which may do it in its HTTP thread, and the
+	// handlers hold what the exchange carries (its request, its `done`).
+	auto *exchange = new QObject(mExchanges.get());
 	auto tooLarge = std::make_shared<bool>(false);
 	const auto checkSize = [reply, tooLarge](qint64 size) {
 		if (size > kMaxResponseBytes && !*tooLarge) {
@@ -72,15 +77,16 @@ void DavTransport::attempt(Request request, int redirects, bool authRetried, Don
 			reply->abort();
 		}
 	};
-	QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, checkSize] {
+	QObject::connect(reply, &QNetworkReply::metaDataChanged, exchange, [reply, checkSize] {
 		checkSize(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
 	});
-	QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+	QObject::connect(reply, &QNetworkReply::downloadProgress, exchange,
 	                 [checkSize](qint64 received, qint64) { checkSize(received); });
 	QObject::connect(
-	    reply, &QNetworkReply::finished, reply,
-	    [this, alive = mAlive, reply, tooLarge, request = std::move(request), redirects, authRetried,
+	    reply, &QNetworkReply::finished, exchange,
+	    [this, alive = mAlive, reply, exchange, tooLarge, request = std::move(request), redirects, authRetried,
 	     done = std::move(done)]() mutable {
+		    exchange->deleteLater();
 		    reply->deleteLater();
 		    if (!*alive) return;
 		    Response response;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QUrl>
 #include <functional>
@@ -64,6 +65,8 @@ private:
 	Credentials mCredentials;
 	std::string mRootCa;
 	std::unique_ptr<QNetworkAccessManager> mNetwork;
+	// The running exchanges' handler contexts, one a reply.
+	std::unique_ptr<QObject> mExchanges = std::make_unique<QObject>();
 	// By origin ("https://host:port"): the credentials go to no other server.
 	std::map<QString, HttpAuthorizer> mAuthorizers;
 	// Cleared when the transport goes, so late signals do nothing.
