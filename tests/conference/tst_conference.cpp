@@ -3,6 +3,7 @@
 // follows who is in it, and the call list changes no row for it.
 #include "../account/AccountTests.h"
 #include "../call/CallFixture.h"
+#include "base/thread/ThreadSanitizer.h"
 
 #include "core/conference/ConferenceCore.h"
 #include "core/conference/ConferenceGui.h"
@@ -277,9 +278,12 @@ void TestConference::participantModelsFollowTheLibrary() {
 	QVERIFY(fromSipThread([]() { return ParticipantModel(nullptr).getAddress() == nullptr; }));
 
 	// Removed by address through the conference's model: Bob's call ends and his device leaves.
-	QList<VantropeEnums::ParticipantDeviceState> states;
-	connect(deviceModel->get(), &ParticipantDeviceModel::stateChanged, &scope,
-	        [&](VantropeEnums::ParticipantDeviceState state) { states << state; });
+	// Heard where the model emits and read there: a queued copy of the state would cross into this
+	// thread through Qt's queue alone, which the sanitizer cannot see.
+	const auto states = std::make_shared<QList<VantropeEnums::ParticipantDeviceState>>();
+	connect(deviceModel->get(), &ParticipantDeviceModel::stateChanged, deviceModel->get(),
+	        ThreadSanitizer::handOver([states](VantropeEnums::ParticipantDeviceState state) { *states << state; }),
+	        Qt::DirectConnection);
 	const auto conference = withAnn->getConferenceCore();
 	int removed = 0;
 	connect(conference.get(), &ConferenceCore::participantRemoved, &scope, [&]() { ++removed; });
@@ -289,7 +293,8 @@ void TestConference::participantModelsFollowTheLibrary() {
 		// Nobody has this address: nothing happens.
 		conference->getModel()->removeParticipant(address("sip:nobody@127.0.0.1"));
 	});
-	QTRY_COMPARE_WITH_TIMEOUT(states, QList{VantropeEnums::ParticipantDeviceState::Left}, 5000);
+	QTRY_COMPARE_WITH_TIMEOUT(fromSipThread([states]() { return *states; }),
+	                          QList{VantropeEnums::ParticipantDeviceState::Left}, 5000);
 	QVERIFY(fromSipThread([deviceModel]() { return (*deviceModel)->getPaused(); }));
 	// Bob hears it at once, not when his call times out.
 	QTRY_COMPARE_WITH_TIMEOUT(mBob.core()->getCallsNb(), 0, 5000);
