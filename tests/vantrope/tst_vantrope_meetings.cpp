@@ -650,7 +650,9 @@ void TestMeetings::eachOnesVideoGoesToTheOthers() {
 	for (const auto &own : tiles)
 		for (const auto &[stamp, tile] : own) {
 			QTRY_COMPARE_WITH_TIMEOUT(tile.second->showing(), stamp, 10000);
-			QVERIFY(tile.first->getStreamAvailability(StreamType::Video));
+			// Said by the focus's state notification, which is on its way apart from the pictures: a
+			// busy machine draws the first of them before the notification that the device is in.
+			QTRY_VERIFY_WITH_TIMEOUT(tile.first->getStreamAvailability(StreamType::Video), 10000);
 			QCOMPARE(tile.first->getStreamCapability(StreamType::Video), MediaDirection::SendRecv);
 		}
 	// Each is in the meeting's conversation with the two others, brought in at its call's Contact
