@@ -56,12 +56,16 @@ public:
 		mModelEnd.unlock();
 	}
 
-	// Cuts every signal link between the two ends, both ways, while both still live.
+	// Cuts every signal link between the two ends, both ways, while the Model still lives. Called by
+	// the Core, in its thread, its destructor included: the Core cannot be locked there, and needs
+	// not be. Cut there, before the Core lets go of its Model, the links cannot leave Qt to read the
+	// Model's meta-object as the Core's QObject goes, later, while the Model is freed in its thread.
 	void invalidate() {
-		if (!tryLock()) return;
+		QMutexLocker locker(&mMutex);
+		if (!mModelEnd.lock()) return;
 		QObject::disconnect(mModel, nullptr, mCore, nullptr);
 		QObject::disconnect(mCore, nullptr, mModel, nullptr);
-		unlock();
+		mModelEnd.unlock();
 	}
 
 	// Runs `job` in the Model's thread: at once when called from that thread. A job that takes

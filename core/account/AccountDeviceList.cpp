@@ -29,6 +29,7 @@ AccountDeviceList::AccountDeviceList() : ListProxy(nullptr) {
 }
 
 AccountDeviceList::~AccountDeviceList() {
+	if (mServicesConnection) mServicesConnection->invalidate();
 	mBridge.reset();
 	mCoreConnection.reset();
 	mServicesConnection.reset();

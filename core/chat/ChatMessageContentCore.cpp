@@ -97,6 +97,7 @@ bool ChatMessageContentCore::mayHoldFile() const {
 }
 
 ChatMessageContentCore::~ChatMessageContentCore() {
+	if (mConnection) mConnection->invalidate();
 	mConnection.reset();
 	mContentModel.reset();
 }

@@ -53,6 +53,7 @@ ConferenceCore::ConferenceCore(const std::shared_ptr<vantrope::Conference> &conf
 
 ConferenceCore::~ConferenceCore() {
 	Thread::checkMainThread("~" + getClassName());
+	if (mConferenceModelConnection) mConferenceModelConnection->invalidate();
 	// The model stops listening in its own thread, then goes.
 	if (mConferenceModel) emit mConferenceModel->removeListener();
 }

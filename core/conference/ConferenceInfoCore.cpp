@@ -132,6 +132,7 @@ ConferenceInfoCore::ConferenceInfoCore(const ConferenceInfoCore &other) :
 
 ConferenceInfoCore::~ConferenceInfoCore() {
 	Thread::checkMainThread("~" + getClassName());
+	if (mModelConnection) mModelConnection->invalidate();
 }
 
 int ConferenceInfoCore::durationToStoredEnd() const {

@@ -36,6 +36,7 @@ LdapCore::LdapCore(const std::shared_ptr<vantrope::RemoteContactDirectory> &dire
 
 LdapCore::~LdapCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (mConnection) mConnection->invalidate();
 	mConnection.reset();
 	mModel.reset();
 }

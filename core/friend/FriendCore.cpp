@@ -176,6 +176,7 @@ FriendCore::~FriendCore() {
 	if (mListed) emit FriendRecordHub::instance()->recordDestroyed(this);
 	// A snapshot never had a model nor a thread to check.
 	if (mFriendModel || mCoreModelConnection) Thread::checkMainThread("~" + getClassName());
+	if (mFriendModelConnection) mFriendModelConnection->invalidate();
 	if (mFriendModel) emit mFriendModel->removeListener();
 	mCoreModelConnection.reset();
 	mFriendModelConnection.reset();

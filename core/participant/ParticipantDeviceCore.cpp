@@ -63,6 +63,7 @@ ParticipantDeviceCore::ParticipantDeviceCore(const std::shared_ptr<vantrope::Par
 }
 
 ParticipantDeviceCore::~ParticipantDeviceCore() {
+	if (mParticipantDeviceConnection) mParticipantDeviceConnection->invalidate();
 	// The model stops listening in its own thread, then goes.
 	if (mParticipantDeviceModel) emit mParticipantDeviceModel->removeListener();
 }

@@ -54,6 +54,7 @@ DownloadablePayloadTypeCore::DownloadablePayloadTypeCore(Family family, const QS
 
 DownloadablePayloadTypeCore::~DownloadablePayloadTypeCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (mConnection) mConnection->invalidate();
 	mBridge.reset();
 	mConnection.reset();
 	mModel.reset();

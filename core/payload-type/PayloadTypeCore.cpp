@@ -39,6 +39,7 @@ PayloadTypeCore::PayloadTypeCore(Family family, const std::shared_ptr<vantrope::
 
 PayloadTypeCore::~PayloadTypeCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (mConnection) mConnection->invalidate();
 	mBridge.reset();
 	mConnection.reset();
 	mModel.reset();

@@ -28,6 +28,7 @@ PayloadTypeList::PayloadTypeList(QObject *parent) : ListProxy(parent) {
 
 PayloadTypeList::~PayloadTypeList() {
 	Thread::checkMainThread("~" + getClassName());
+	if (mConnection) mConnection->invalidate();
 	mBridge.reset();
 	mConnection.reset();
 }

@@ -32,6 +32,7 @@ MagicSearchList::MagicSearchList(QObject *parent) : ListProxy(parent) {
 
 MagicSearchList::~MagicSearchList() {
 	Thread::checkMainThread("~" + getClassName());
+	if (mModelConnection) mModelConnection->invalidate();
 	mCoreModelConnection.reset();
 	mModelConnection.reset();
 	if (mMagicSearch) emit mMagicSearch->removeListener();

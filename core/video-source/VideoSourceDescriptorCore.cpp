@@ -32,6 +32,7 @@ VideoSourceDescriptorCore::VideoSourceDescriptorCore(std::shared_ptr<vantrope::V
 
 // The connection goes before the model it refers to.
 VideoSourceDescriptorCore::~VideoSourceDescriptorCore() {
+	if (mModelConnection) mModelConnection->invalidate();
 	mModelConnection.reset();
 }
 
