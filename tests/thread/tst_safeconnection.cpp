@@ -29,6 +29,20 @@ class WitnessModel : public QObject {
 
 using Connection = SafeConnection<CoreObject, ModelObject>;
 
+// A Core that cuts its links with its Model in its destructor, as the application's do, and tells
+// whether any was left after the cut.
+class CuttingCore : public CoreObject {
+public:
+	~CuttingCore() override {
+		if (auto held = connection.toStrongRef()) held->invalidate();
+		*linksLeft =
+		    QObject::disconnect(model, nullptr, this, nullptr) || QObject::disconnect(this, nullptr, model, nullptr);
+	}
+	QWeakPointer<Connection> connection;
+	ModelObject *model = nullptr;
+	bool *linksLeft = nullptr;
+};
+
 // The connection's ends, which it shows no one else.
 struct SafeConnectionTestAccess {
 	static const SafeConnectionEnd<CoreObject> &coreEnd(const Connection &connection) {
@@ -289,6 +303,23 @@ private slots:
 		QVERIFY(runInSipThread([&model]() { emit model->valueChanged(3); }));
 		QCOMPARE(runs.load(), 1);
 		QCOMPARE(core->lastModelValue.load(), 3);
+	}
+
+	// Where the Core cuts the links as it goes, it can no longer be held: the cut holds the Model alone.
+	void coreCutsItsLinksInItsDestructor() {
+		auto model = makeSipModel();
+		auto *cutting = new CuttingCore();
+		QSharedPointer<CoreObject> core(cutting, &QObject::deleteLater);
+		auto connection = Connection::create(core, model);
+		connection->connectModelSignal(&ModelObject::valueChanged, &CoreObject::onModelValue);
+		connection->connectCoreSignal(&CoreObject::lRequest, [](int) {});
+		bool linksLeft = true;
+		cutting->connection = connection;
+		cutting->model = model.get();
+		cutting->linksLeft = &linksLeft;
+		core.reset();
+		flushDeferredDeletes();
+		QVERIFY(!linksLeft);
 	}
 
 	// A Core let go of but not yet deleted still receives its Model's signals: neither
