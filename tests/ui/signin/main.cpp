@@ -10,6 +10,7 @@
 #include <QNetworkDatagram>
 #include <QQmlEngine>
 #include <QUdpSocket>
+#include <vector>
 
 // What the QML tests ask of the peers (OrviaTest's SignInPeer).
 class SignInPeer : public QObject {
@@ -18,11 +19,18 @@ class SignInPeer : public QObject {
 public:
 	testpeers::Kamailio kamailio;
 	std::unique_ptr<QUdpSocket> silent;
+	// The earlier servers' sockets, kept bound: a port let go of may be handed out again at once,
+	// and an earlier attempt's retransmissions would then reach the new server.
+	std::vector<std::unique_ptr<QUdpSocket>> retired;
 	QList<QByteArray> datagrams;
 
 	// A new port each time: what an earlier attempt still retransmits goes elsewhere.
 	bool renewSilent() {
 		datagrams.clear();
+		if (silent) {
+			silent->disconnect(this);
+			retired.push_back(std::move(silent));
+		}
 		silent = std::make_unique<QUdpSocket>();
 		connect(silent.get(), &QUdpSocket::readyRead, this, [this]() {
 			while (silent->hasPendingDatagrams())
