@@ -135,7 +135,10 @@ VariantObject *AddressLookups::findFriendByAddress(const QString &address) {
 	    [address]() {
 		    if (!coreIsOn(sipCore())) return QVariant();
 		    auto contact = ToolModel::findFriendByAddressText(address);
-		    return contact ? QVariant::fromValue(new FriendGui(FriendCore::create(contact, true, 0))) : QVariant();
+		    if (!contact) return QVariant();
+		    // Held for the view before it moves: from then on it is the GUI thread's alone.
+		    auto record = FriendCore::create(contact, true, 0, [](FriendCore &made) { made.holdForView(); });
+		    return QVariant::fromValue(new FriendGui(std::move(record)));
 	    },
 	    [address](VariantObject *object) { refreshOnContactOf(object, address); });
 }

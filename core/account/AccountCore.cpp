@@ -141,6 +141,8 @@ void AccountCore::readDialPlans(const std::shared_ptr<vantrope::Account> &accoun
 
 AccountCore::~AccountCore() {
 	Thread::checkMainThread("~" + getClassName());
+	if (mAccountModelConnection) mAccountModelConnection->invalidate();
+	if (mCoreModelConnection) mCoreModelConnection->invalidate();
 	if (mAccountModel) emit mAccountModel->removeListener();
 	mBridge.reset();
 	mCoreModelConnection.reset();

@@ -146,6 +146,7 @@ ChatMessageCore::ChatMessageCore(const std::shared_ptr<vantrope::ChatMessage> &m
 }
 
 ChatMessageCore::~ChatMessageCore() {
+	if (mConnection) mConnection->invalidate();
 	mConnection.reset();
 	mBridge.reset();
 	mModel.reset();

@@ -36,6 +36,7 @@ CarddavCore::CarddavCore(const std::shared_ptr<vantrope::FriendList> &friendList
 
 CarddavCore::~CarddavCore() {
 	Thread::checkMainThread(log(Q_FUNC_INFO));
+	if (mConnection) mConnection->invalidate();
 	mConnection.reset();
 	mModel.reset();
 }

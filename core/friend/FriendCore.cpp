@@ -1,5 +1,6 @@
 #include "core/friend/FriendCore.h"
 
+#include "base/LogCategories.h"
 #include "base/StringConversion.h"
 #include "base/thread/Bridge.h"
 #include "base/thread/Thread.h"
@@ -17,6 +18,7 @@
 #include "vantrope/Vcard.h"
 
 #include <QJSEngine>
+#include <QThread>
 
 DEFINE_ABSTRACT_OBJECT(FriendCore)
 
@@ -98,6 +100,13 @@ QString FriendCore::getVCard() const {
 }
 
 void FriendCore::holdForView() {
+	// Its fields and wiring are written in its own thread only: a record made in the SIP thread is
+	// held by its maker before it moves (create's `prepare`).
+	if (QThread::currentThread() != thread()) {
+		qCCritical(lcThread).noquote() << "[FriendCore] held for a view outside its thread, by"
+		                               << QThread::currentThread();
+		return;
+	}
 	if (mHeldByView) return;
 	mHeldByView = true;
 	QJSEngine::setObjectOwnership(this, QJSEngine::CppOwnership);

@@ -16,9 +16,12 @@ FriendGui::FriendGui(QObject *parent) : QObject(parent) {
 
 FriendGui::FriendGui(QSharedPointer<FriendCore> core) : mCore(std::move(core)) {
 	QQmlEngine::setObjectOwnership(this, QQmlEngine::JavaScriptOwnership);
-	if (Thread::isInSipThread()) GuiThread::moveToGuiThread(this);
+	const bool madeInSipThread = Thread::isInSipThread();
+	if (madeInSipThread) GuiThread::moveToGuiThread(this);
 	if (!mCore) return;
-	mCore->holdForView();
+	// A record made in the SIP thread has moved already: its maker held it for the view before.
+	if (!madeInSipThread) mCore->holdForView();
+	// Qt's connect is thread-safe: the record's own state is not touched.
 	connect(mCore.get(), &FriendCore::isStoredChanged, this, &FriendGui::isStoredChanged);
 }
 

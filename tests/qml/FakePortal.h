@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QProcess>
 #include <QVariant>
+#include <condition_variable>
+#include <mutex>
 
 // Test fake of the XDG desktop portal's settings, on a private session bus
 // that it starts itself: what SystemAppearance reads and follows. QML tests
@@ -31,8 +33,16 @@ public:
 public slots:
 	QDBusVariant Read(const QString &group, const QString &key);
 
+protected:
+	// The bus connection lets go of its watch of this object's end (`destroyed`).
+	void disconnectNotify(const QMetaMethod &signal) override;
+
 private:
 	QProcess mBus;
+	bool mRegistered = false;
+	std::mutex mUnhookMutex;
+	std::condition_variable mUnhooked;
+	bool mWatchUnhooked = false;
 	QString mAddress;
 	QHash<QString, QVariant> mSettings;
 };

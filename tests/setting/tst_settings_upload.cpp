@@ -1,6 +1,6 @@
 // The log collection sent to an upload server on 127.0.0.1 from the settings
-// object: the address the server returns, and its refusals. Not run under
-// ThreadSanitizer: the server is a process of its own, forked from the test.
+// object: the address the server returns, and its refusals. Also run under
+// ThreadSanitizer: the upload's reply runs in Qt's HTTP thread.
 #include "../common/TestPaths.h"
 #include "SettingsFixture.h"
 

@@ -2,6 +2,7 @@
 // waits, on a real core in the application's SIP thread.
 #include "../account/AccountFixture.h"
 #include "../friend/FriendFixture.h"
+#include "../thread/ThreadTestSupport.h"
 #include "base/thread/VariantObject.h"
 #include "core/account/AccountCore.h"
 #include "core/account/AccountGui.h"
@@ -199,7 +200,9 @@ private slots:
 	}
 
 	// The contact of an address: a handle in this thread over a new record, asked again when the contact appears.
+	// The record is held for the view before it moves: nothing writes it from the SIP thread after.
 	void contactsFollowTheirAddress() {
+		LogCapture log;
 		std::unique_ptr<VariantObject> found(Utils::findFriendByAddress("sip:gus@x.org"));
 		std::unique_ptr<VariantObject> text(Utils::findFriendByAddress("not an address <"));
 		settle();
@@ -214,6 +217,8 @@ private slots:
 		QCOMPARE(gui->getCore()->thread(), QThread::currentThread());
 		QCOMPARE(gui->getCore()->getIsStored(), true);
 		QVERIFY(gui->getCore()->getDefaultAddress().contains("gus@x.org"));
+		QCOMPARE(QJSEngine::objectOwnership(gui->getCore()), QJSEngine::CppOwnership);
+		QCOMPARE(log.matching("outside its thread"), QStringList());
 	}
 
 	void securityLevels() {

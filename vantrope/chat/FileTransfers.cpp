@@ -14,6 +14,7 @@ namespace vantrope::internal {
 
 struct FileTransfers::Transfer {
 	QPointer<QNetworkReply> reply;
+	QObject *context = nullptr;        // the handlers', a child of mExchanges
 	std::unique_ptr<QSaveFile> target; // downloads
 	Uploaded uploaded;
 	Downloaded downloaded;
@@ -31,11 +32,12 @@ bool isWebAddress(const QUrl &url) {
 FileTransfers::FileTransfers(std::shared_ptr<EventQueue> events) : mEvents(std::move(events)) {}
 
 FileTransfers::~FileTransfers() {
+	// The handlers go first: aborting the replies must reach none of them.
+	mExchanges.reset();
 	for (auto &[key, transfer] : mTransfers) {
 		transfer->cancelled = true;
 		if (transfer->target) transfer->target->cancelWriting();
 		if (transfer->reply) {
-			QObject::disconnect(transfer->reply, nullptr, nullptr, nullptr);
 			transfer->reply->abort();
 			transfer->reply->deleteLater();
 		}
@@ -66,11 +68,13 @@ int FileTransfers::upload(const std::string &server, const std::string &path, co
 	auto *reply = mManager.post(request, form);
 	form->setParent(reply);
 	auto transfer = std::make_unique<Transfer>();
+	transfer->context = new QObject(mExchanges.get());
 	transfer->uploaded = std::move(done);
-	QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [this, progress](qint64 sent, qint64 total) {
-		if (progress && total > 0)
-			post([progress, sent, total] { progress(static_cast<size_t>(sent), static_cast<size_t>(total)); });
-	});
+	QObject::connect(
+	    reply, &QNetworkReply::uploadProgress, transfer->context, [this, progress](qint64 sent, qint64 total) {
+		    if (progress && total > 0)
+			    post([progress, sent, total] { progress(static_cast<size_t>(sent), static_cast<size_t>(total)); });
+	    });
 	return start(reply, std::move(transfer), nullptr);
 }
 
@@ -85,33 +89,37 @@ int FileTransfers::download(const std::string &address, const std::string &path,
 		return 0;
 	}
 	transfer->downloaded = std::move(done);
+	transfer->context = new QObject(mExchanges.get());
 	auto *reply = mManager.get(QNetworkRequest(url));
 	auto *raw = transfer.get();
-	QObject::connect(reply, &QNetworkReply::readyRead, reply, [raw, reply] {
+	QObject::connect(reply, &QNetworkReply::readyRead, transfer->context, [raw, reply] {
 		const QByteArray data = reply->readAll();
 		if (!raw->writeFailed && raw->target->write(data) != data.size()) {
 			raw->writeFailed = true;
 			reply->abort();
 		}
 	});
-	QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [this, progress](qint64 received, qint64 total) {
-		if (progress)
-			post([progress, received, total] {
-				progress(static_cast<size_t>(received), static_cast<size_t>(std::max<qint64>(total, received)));
-			});
-	});
+	QObject::connect(
+	    reply, &QNetworkReply::downloadProgress, transfer->context, [this, progress](qint64 received, qint64 total) {
+		    if (progress)
+			    post([progress, received, total] {
+				    progress(static_cast<size_t>(received), static_cast<size_t>(std::max<qint64>(total, received)));
+			    });
+	    });
 	return start(reply, std::move(transfer), nullptr);
 }
 
 int FileTransfers::start(QNetworkReply *reply, std::unique_ptr<Transfer> transfer, Progress) {
 	const int key = mNextKey++;
 	transfer->reply = reply;
+	QObject *context = transfer->context;
 	mTransfers[key] = std::move(transfer);
-	QObject::connect(reply, &QNetworkReply::finished, reply, [this, key, reply] {
+	QObject::connect(reply, &QNetworkReply::finished, context, [this, key, reply] {
 		auto found = mTransfers.find(key);
 		if (found == mTransfers.end()) return;
 		auto transfer = std::move(found->second);
 		mTransfers.erase(found);
+		transfer->context->deleteLater();
 		reply->deleteLater();
 		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		const bool ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;

@@ -45,6 +45,10 @@ private:
 
 	std::shared_ptr<EventQueue> mEvents;
 	QNetworkAccessManager mManager;
+	// The running transfers' handler contexts, one per reply, deleted in this thread before their
+	// reply: a reply that goes with its handlers still on it leaves their freeing to Qt, which may
+	// do it in its HTTP thread, and the handlers hold the transfer's callbacks.
+	std::unique_ptr<QObject> mExchanges = std::make_unique<QObject>();
 	std::map<int, std::unique_ptr<Transfer>> mTransfers;
 	int mNextKey = 1;
 };

@@ -65,7 +65,7 @@ private:
 	Credentials mCredentials;
 	std::string mRootCa;
 	std::unique_ptr<QNetworkAccessManager> mNetwork;
-	// The running exchanges' handler contexts, one a reply.
+	// The running exchanges' handler contexts, one per reply.
 	std::unique_ptr<QObject> mExchanges = std::make_unique<QObject>();
 	// By origin ("https://host:port"): the credentials go to no other server.
 	std::map<QString, HttpAuthorizer> mAuthorizers;

@@ -16,6 +16,8 @@ namespace vantrope::internal {
 LogUploader::LogUploader() = default;
 
 LogUploader::~LogUploader() {
+	// The handlers go first: aborting the running reply must reach none of them.
+	mExchange.reset();
 	delete mNetwork;
 }
 
@@ -82,11 +84,13 @@ void LogUploader::upload(const std::string &url, const std::string &folder, cons
 	QNetworkReply *reply = mNetwork->post(request, form);
 	form->setParent(reply);
 	mBusy = true;
-	QObject::connect(reply, &QNetworkReply::uploadProgress, reply, [progress](qint64 sent, qint64 total) {
+	mExchange = std::make_unique<QObject>();
+	QObject::connect(reply, &QNetworkReply::uploadProgress, mExchange.get(), [progress](qint64 sent, qint64 total) {
 		if (progress && total > 0) progress(static_cast<size_t>(sent), static_cast<size_t>(total));
 	});
-	QObject::connect(reply, &QNetworkReply::finished, reply, [this, reply, finished]() {
+	QObject::connect(reply, &QNetworkReply::finished, mExchange.get(), [this, reply, finished]() {
 		mBusy = false;
+		mExchange.release()->deleteLater();
 		reply->deleteLater();
 		const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 		if (reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {

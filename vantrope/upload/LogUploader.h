@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QNetworkAccessManager;
+class QObject;
 
 namespace vantrope::internal {
 
@@ -33,6 +35,9 @@ public:
 
 private:
 	QNetworkAccessManager *mNetwork = nullptr;
+	// The running upload's handler context, deleted in this thread before its reply: a reply that
+	// goes with its handlers still on it leaves their freeing to Qt, which may do it in its HTTP thread.
+	std::unique_ptr<QObject> mExchange;
 	bool mBusy = false;
 };
 
