@@ -141,6 +141,15 @@ void TestMeetingHistory::meetingCallLeavesTheMeetingsEntry() {
 	};
 	QTRY_VERIFY_WITH_TIMEOUT(runs(), 10000);
 	QTRY_COMPARE_WITH_TIMEOUT(bobs->getState(), vantrope::Call::State::StreamsRunning, 10000);
+	// The server hands the meeting's conversation over once the call is in, on its own time: a busy
+	// machine can end the call before it came, and the log would rightly have none.
+	const auto conversationCame = []() {
+		return fromSipThread([]() {
+			const auto calls = core()->getCalls();
+			return !calls.empty() && calls.front()->getCallLog() && calls.front()->getCallLog()->getChatRoom();
+		});
+	};
+	QTRY_VERIFY_WITH_TIMEOUT(conversationCame(), 10000);
 	inSipThread([]() { core()->terminateAllCalls(); });
 	QTRY_VERIFY_WITH_TIMEOUT(fromSipThread([]() { return core()->getCallLogs().size() == 1; }), 10000);
 	mBob.core()->terminateAllCalls();
