@@ -26,6 +26,9 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::ofRow(const CallHistoryEntry &e
 	Thread::checkMainThread(QStringLiteral("CallHistoryCore::ofRow"));
 	QSharedPointer<CallHistoryCore> core(new CallHistoryCore(entry), &deleteLaterInBulk);
 	core->mList = list;
+	// Its row goes once the log is deleted: a reload before that would bring it back.
+	QObject::connect(core.get(), &CallHistoryCore::removed, list,
+	                 [list, entry = core.get()]() { list->entryRemoved(entry); });
 	return core;
 }
 

@@ -39,7 +39,8 @@ public:
 	// contact, and its texts, of logs with one remote address.
 	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog,
 	                                              CallHistoryContact::ByAddress *contacts = nullptr);
-	// GUI thread: the handle's object for a row of `list`, which tells it of its new names.
+	// GUI thread: the handle's object for a row of `list`, which tells it of its new names and drops the
+	// row when its log is deleted (`removed`).
 	static QSharedPointer<CallHistoryCore> ofRow(const CallHistoryEntry &entry, CallHistoryList *list);
 	explicit CallHistoryCore(CallHistoryEntry entry);
 	~CallHistoryCore() override;
@@ -58,7 +59,8 @@ public:
 	VantropeEnums::CallStatus getStatus() const { return mEntry.getStatus(); }
 	int getDuration() const { return mEntry.getDuration(); }
 
-	// Returns at once; the log is deleted in the SIP thread, then `removed` comes, in this thread.
+	// Returns at once; the log is deleted in the SIP thread, then `removed` comes, in this thread, and
+	// the entry's row of the history goes with it.
 	Q_INVOKABLE void remove();
 	// For use in the SIP thread: the log, for a CallHistoryModel made when there is work for one.
 	const std::shared_ptr<vantrope::CallLog> &getCallLog() const { return mEntry.callLog(); }

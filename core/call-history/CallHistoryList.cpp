@@ -223,6 +223,12 @@ void CallHistoryList::entryNameChanged(const CallHistoryCore *entry) {
 	emit dataChanged(changed, changed, {DisplayNameRole});
 }
 
+void CallHistoryList::entryRemoved(const CallHistoryCore *entry) {
+	Thread::checkMainThread(log(Q_FUNC_INFO));
+	const int row = rowOf(entry);
+	if (row >= 0) removeRows(row, 1);
+}
+
 void CallHistoryList::applyContactName(const CallHistoryContact *contact, const QString &name, bool always,
                                        bool announceFriend) {
 	Thread::checkMainThread(log(Q_FUNC_INFO));

@@ -21,8 +21,9 @@ class CallLog;
 // The call history of the default account, one entry per call log, oldest
 // first (the proxies show it the other way round). Every update rebuilds the
 // whole content in the SIP thread; the GUI thread takes it in row by row, by
-// call id, so views keep their place. Deletions drop rows at once and delete
-// the logs in the SIP thread; a correspondent's rows go once their logs are deleted.
+// call id, so views keep their place. Clearing drops every row at once and deletes
+// the logs in the SIP thread; a correspondent's rows, and the row of an entry
+// removed alone, go once their logs are deleted.
 // Rows are plain entries: a row's object and handle are made when it is asked for.
 class CallHistoryList : public AbstractListProxy<CallHistoryEntry>, public AbstractObject {
 	Q_OBJECT
@@ -47,6 +48,8 @@ public:
 	QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 	// GUI thread: `entry` shows another name; its row, if it has one, takes it and says so.
 	void entryNameChanged(const CallHistoryCore *entry);
+	// GUI thread: the log of `entry` is deleted; its row, if it has one, goes.
+	void entryRemoved(const CallHistoryCore *entry);
 	// GUI thread: the rows of `contact` are named `name` (`always`: announced even when unchanged).
 	void applyContactName(const CallHistoryContact *contact, const QString &name, bool always, bool announceFriend);
 

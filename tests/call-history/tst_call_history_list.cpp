@@ -29,6 +29,7 @@ private slots:
 	void filterSearchesNameOrAddressLiterally();
 	void pagesShowTheNewestFirst();
 	void removingACorrespondentTakesThatAddressOnly();
+	void removingAnEntryDropsItsRowOnceItsLogIsDeleted();
 	void clearingEmptiesEveryProxyAndKeepsOtherAccounts();
 	void reloadAndDefaultAccountAreAnnounced();
 	void reloadChangesOnlyTheRowsThatChanged();
@@ -255,6 +256,51 @@ void TestCallHistoryList::removingACorrespondentTakesThatAddressOnly() {
 	QCOMPARE(remaining, (QStringList{"sip:1@host other", "sip:2@host me", "sip:x@y me", "sip:1@host.com me"}));
 	reload();
 	QCOMPARE(mList->rowCount(), 3);
+}
+
+// One entry removed: its log is deleted in the SIP thread, and its row goes as the entry says so,
+// alone, with no reload; the next core on the store lists the others only.
+void TestCallHistoryList::removingAnEntryDropsItsRowOnceItsLogIsDeleted() {
+	addLogs(mMe, {"sip:a@example.org", "sip:b@example.org", "sip:c@example.org"});
+	reload();
+	const auto entry = mList->coreAt(1);
+	QCOMPARE(entry->getRemoteAddress(), QString("sip:b@example.org"));
+	const std::string callId = entry->getCallId().toStdString();
+	const auto stored = [callId]() {
+		vantrope::internal::Store store;
+		if (!store.open(storePath().toStdString())) return true;
+		const auto logs = store.callLogs();
+		return std::any_of(logs.begin(), logs.end(), [&](const auto &log) { return log.callId == callId; });
+	};
+	RowChanges changes(mList.get());
+	QSignalSpy reloaded(mList.get(), &CallHistoryList::listReloaded);
+	// Watched while the test runs only.
+	QObject watching;
+	bool storedAsItsRowWent = true;
+	connect(mList.get(), &QAbstractItemModel::rowsAboutToBeRemoved, &watching,
+	        [&]() { storedAsItsRowWent = stored(); });
+	QStringList changesAtRemoved;
+	connect(entry.get(), &CallHistoryCore::removed, &watching, [&]() { changesAtRemoved = changes.mLines; });
+	QSignalSpy removed(entry.get(), &CallHistoryCore::removed);
+
+	entry->remove();
+	QCOMPARE(mList->rowCount(), 3);
+	QVERIFY(removed.wait(5000));
+	// Its row had gone as the entry told of it, after the log.
+	QCOMPARE(changesAtRemoved, QStringList{"remove 1-1"});
+	QVERIFY(!storedAsItsRowWent);
+	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:a@example.org", "sip:c@example.org"}));
+	settle();
+	QCOMPARE(changes.mLines, QStringList{"remove 1-1"});
+	QCOMPARE(reloaded.size(), 0);
+
+	// The next core, made from the configuration and the store on disk.
+	inSipThread([]() {
+		core()->stop();
+		CoreModel::getInstance()->start();
+	});
+	reload();
+	QCOMPARE(remoteAddresses(*mList), (QStringList{"sip:a@example.org", "sip:c@example.org"}));
 }
 
 void TestCallHistoryList::clearingEmptiesEveryProxyAndKeepsOtherAccounts() {

@@ -105,15 +105,20 @@ TestCase {
 
 	// A new source loads while the picture shown stays, and shows once ready: a circle, then a square.
 	// At a size no other test asks for, so the square is not in the cache and loads in the background.
+	// Kept, the picture shown takes the square from the cache once it has loaded aside: it never goes
+	// back to loading, so a picture is drawn throughout. The item's status tells of the load aside
+	// meanwhile: the picture shown is watched itself.
 	function test_pictureKeptWhileTheNextLoads_data() {
 		return [
-			{ tag: "kept", retain: true, size: 61 },
-			{ tag: "plain loading", retain: false, size: 59 }
+			{ tag: "kept", retain: true, size: 61, shownLoads: false },
+			{ tag: "plain loading", retain: false, size: 59, shownLoads: true }
 		]
 	}
 	function test_pictureKeptWhileTheNextLoads(data) {
 		const made = make({ width: data.size, height: data.size, colorizationColor: "#ff0000",
 		                    retainWhileLoading: data.retain })
+		const picture = made.children[0]
+		const shownStates = createTemporaryObject(spyComponent, testCase, { target: picture, signalName: "statusChanged" })
 		// Inside the square's corner, outside the circle.
 		const corner = Math.floor(data.size * 48 / 256)
 		made.imageSource = AppIcons.stopFill
@@ -127,8 +132,26 @@ TestCase {
 		} else {
 			verify(Qt.colorEqual(during.pixel(made.width / 2, made.height / 2), "#ffffff"), "nothing while it loads")
 		}
+		// Drawn as the load aside tells it is ready, right after the picture shown took the square:
+		// before any event could answer a load of that picture's own.
+		let taken = null
+		if (data.retain) {
+			const aside = made.children[2].item
+			verify(aside)
+			aside.statusChanged.connect(() => {
+				if (aside.status === Image.Ready && String(picture.source) === String(AppIcons.stopFill))
+					taken = grabImage(made)
+			})
+		}
 		tryVerify(() => made.isImageReady, 5000)
 		compare(made.status, Image.Ready)
+		compare(String(picture.source), String(AppIcons.stopFill))
+		if (data.retain) {
+			verify(taken, "drawn as the square was taken")
+			// The silhouette takes the picture's new texture at its next frame: the circle or the square.
+			verify(Qt.colorEqual(taken.pixel(made.width / 2, made.height / 2), "#ff0000"), "a picture as the square is taken")
+		}
+		compare(shownStates.signalArguments.some(args => args[0] === Image.Loading), data.shownLoads)
 		made.Window.window.update()
 		verify(waitForRendering(made))
 		verify(Qt.colorEqual(grabImage(made).pixel(corner, corner), "#ff0000"), "the square")

@@ -1,15 +1,21 @@
 // The calls page against the running core signed in to kamailio on the
 // loopback as alice, with bob on a peer core registered there: bob calls and
 // is called from the page, and the store holds the logs the history reads.
+// Alice meets at the test conference server, which gives her meetings their
+// conversations.
 #include "../CallTestMain.h"
 
 #include "../../account/AccountFixture.h"
+#include "../../vantrope/FocusProcess.h"
 #include "../../vantrope/Kamailio.h"
 #include "core/account/AccountCore.h"
 #include "model/tool/ToolModel.h"
 #include "vantrope/CallLog.h"
+#include "vantrope/ConferenceInfo.h"
+#include "vantrope/ConferenceScheduler.h"
 #include "vantrope/Friend.h"
 #include "vantrope/FriendList.h"
+#include "vantrope/conference/MeetingBook.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,11 +28,13 @@ public:
 	callfixtures::Peer peer; // the harness's own, unused here
 	callfixtures::Peer bob;
 	testpeers::Kamailio proxy;
+	Focus focus;
 	QSharedPointer<CallList> list;
 	QSharedPointer<AccountCore> alice;
 
 	bool startPeers(const QString &folder) {
 		if (!proxy.start(folder + "/kamailio").isEmpty()) return false;
+		if (!focus.start()) return false;
 		return proxy.startRegistered(bob, folder, "bob");
 	}
 
@@ -34,7 +42,8 @@ public:
 	Q_INVOKABLE bool signIn() {
 		if (alice) return true;
 		const QString registrar = proxy.uri("udp");
-		alice = accountfixture::fromSipThread([registrar]() {
+		const QString meetings = focus.factory();
+		alice = accountfixture::fromSipThread([registrar, meetings]() {
 			using accountfixture::core;
 			const auto factory = vantrope::Factory::get();
 			core()->addAuthInfo(factory->createAuthInfo(
@@ -43,6 +52,7 @@ public:
 			params->setIdentityAddress(factory->createAddress("sip:alice@127.0.0.1"));
 			params->setServerAddress(factory->createAddress(registrar.toStdString()));
 			params->setRoutesAddresses({factory->createAddress(registrar.toStdString())});
+			params->setAudioVideoConferenceFactoryAddress(factory->createAddress(meetings.toStdString()));
 			params->enableRegister(true);
 			auto account = core()->createAccount(params);
 			if (core()->addAccount(account) != 0) return QSharedPointer<AccountCore>();
@@ -54,6 +64,31 @@ public:
 		           [this]() { return alice->getRegistrationState() == VantropeEnums::RegistrationState::Ok; }, 10000);
 	}
 	Q_INVOKABLE QString peerAddress() const { return "sip:bob@127.0.0.1"; }
+
+	// Alice calls a meeting she scheduled at the conference server, which brings her into its
+	// conversation there as she joins, and hangs up: the meeting's address once the call's log is
+	// stored; empty when a step did not come.
+	Q_INVOKABLE QString callMeeting(const QString &subject) {
+		using accountfixture::core;
+		using accountfixture::fromSipThread;
+		using accountfixture::inSipThread;
+		const QString meeting = schedule(subject);
+		if (meeting.isEmpty()) return {};
+		const int before = logCount();
+		inSipThread(
+		    [meeting]() { core()->inviteAddress(vantrope::Factory::get()->createAddress(meeting.toStdString())); });
+		const bool inside = QTest::qWaitFor(
+		    [meeting]() {
+			    return fromSipThread([meeting]() {
+				    const auto identity = core()->getDefaultAccount()->getParams()->getIdentityAddress();
+				    return core()->meetings().conversation(
+				               vantrope::Factory::get()->createAddress(meeting.toStdString()), identity) != nullptr;
+			    });
+		    },
+		    10000);
+		hangUp();
+		return inside && QTest::qWaitFor([&]() { return logCount() == before + 1; }, 10000) ? meeting : QString();
+	}
 
 	// A call from bob that rings here, then ends: hung up by bob (missed) or declined here.
 	Q_INVOKABLE bool ringAndEnd(bool declineHere) {
@@ -124,6 +159,40 @@ public:
 	}
 	Q_INVOKABLE void useAsMainWindow(QQuickWindow *window) { App::getInstance()->setMainWindow(window); }
 	Q_INVOKABLE QString clipboard() const { return QGuiApplication::clipboard()->text(); }
+
+private:
+	// A meeting alice schedules at the conference server: its address once the server made it.
+	QString schedule(const QString &subject) {
+		using accountfixture::core;
+		using accountfixture::fromSipThread;
+		using accountfixture::inSipThread;
+		using State = vantrope::ConferenceScheduler::State;
+		// Made, read and let go in the SIP thread.
+		auto scheduler = std::make_shared<std::shared_ptr<vantrope::ConferenceScheduler>>();
+		inSipThread([scheduler, subject]() {
+			*scheduler = core()->createConferenceScheduler(core()->getDefaultAccount());
+			auto info = std::make_shared<vantrope::ConferenceInfo>();
+			info->setSubject(subject.toStdString());
+			info->setDateTime(time(nullptr));
+			info->setDuration(30);
+			(*scheduler)->setInfo(info);
+		});
+		QString meeting;
+		State state = State::Idle;
+		const bool settled = QTest::qWaitFor(
+		    [&]() {
+			    std::tie(state, meeting) = fromSipThread([scheduler]() {
+				    const auto info = (*scheduler)->getInfo();
+				    return std::make_pair(
+				        (*scheduler)->getState(),
+				        info && info->getUri() ? QString::fromStdString(info->getUri()->asStringUriOnly()) : QString());
+			    });
+			    return state == State::Ready || state == State::Error;
+		    },
+		    10000);
+		inSipThread([scheduler]() { scheduler->reset(); });
+		return settled && state == State::Ready ? meeting : QString();
+	}
 };
 
 int main(int argc, char **argv) {

@@ -204,17 +204,20 @@ TestCase {
 		compare(HistoryPeer.placedTo(), peer)
 	}
 
-	// A meeting's details offer its conversation, which no entry of our library has yet: the row is
-	// shown by hand. Its button opens the conversation on its press, by the pointer or by a screen
-	// reader's Press, once.
+	// The details of a call to a meeting that alice scheduled at the conference server offer the
+	// meeting's conversation there, which the call's log carries. Its button opens that conversation
+	// on its press, by the pointer or by a screen reader's Press, once.
 	function test_conversationActionActsOnPress_data() {
 		return [{ tag: "pointer", reader: false }, { tag: "Press", reader: true }]
 	}
 	function test_conversationActionActsOnPress(data) {
-		const page = pageWithLogs([{ remote: "sip:desk@example.org", start: Math.floor(Date.now() / 1000) - 60,
-		                             outgoing: true, status: VantropeEnums.CallStatus.Success, duration: 65 }])
+		verify(HistoryPeer.callMeeting("Review " + data.tag), "a meeting's call, in its conversation")
+		const page = make()
+		tryCompare(listOf(page), "count", 1)
+		tryVerify(() => detailOf(page) !== null, 5000, "the first entry chosen")
+		const entry = page.selectedRowHistoryGui.core
+		verify(entry.isConference && entry.hasChat)
 		const action = findChild(detailOf(page).contactDetail, "conversationAction")
-		action.parent.visible = true
 		const button = action.button
 		tryCompare(button, "visible", true)
 		waitForRendering(button)
@@ -229,6 +232,8 @@ TestCase {
 		}
 		tryVerify(() => stack.currentItem.objectName === "historyChatView" && !stack.busy)
 		compare(stack.depth, depth + 1)
+		tryVerify(() => stack.currentItem.chat !== null, 5000, "the meeting's conversation")
+		compare(stack.currentItem.chat.core.title, "Review " + data.tag)
 	}
 
 	function test_statusTable_data() {

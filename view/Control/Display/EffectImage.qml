@@ -63,6 +63,9 @@ Item {
 		height: mainItem.imageHeight
 		source: mainItem._shownSource
 		fillMode: mainItem.fillMode | 0
+		// Set, for the load aside to copy: one never set reads false, and that copied would be set,
+		// which the cache tells apart.
+		autoTransform: false
 		sourceSize.width: width | 0
 		sourceSize.height: height | 0
 		visible: !mainItem.useColor
@@ -81,7 +84,9 @@ Item {
 			shadowOpacity: mainItem.shadowEnabled ? 0.7 : 0.0
 		}
 	}
-	// The new source, loaded at the picture's size, never drawn.
+	// The new source, loaded as the picture asks for it, never drawn. The cache keys a picture on its
+	// size and on these settings: any that differed would make the picture load it again, and show
+	// nothing meanwhile.
 	Loader {
 		id: pendingLoader
 		active: String(mainItem._pendingSource).length > 0
@@ -92,6 +97,10 @@ Item {
 			property bool made: false
 			source: mainItem._pendingSource
 			sourceSize: image.sourceSize
+			fillMode: image.fillMode
+			autoTransform: image.autoTransform
+			sourceClipRect: image.sourceClipRect
+			currentFrame: image.currentFrame
 			Component.onCompleted: made = true
 			onStatusChanged: if (made) mainItem._pendingDone(status)
 		}
