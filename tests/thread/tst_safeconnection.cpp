@@ -303,6 +303,11 @@ private slots:
 		QVERIFY(runInSipThread([&model]() { emit model->valueChanged(3); }));
 		QCOMPARE(runs.load(), 1);
 		QCOMPARE(core->lastModelValue.load(), 3);
+		// The Core goes first, here, as the application's do before their Models: its links go with it,
+		// before this thread hands the Model's deletion to the SIP thread. Gone the other way round, at
+		// once, both threads would unhook the same links under Qt's locks, which the sanitizer does not see.
+		core.reset();
+		flushDeferredDeletes();
 	}
 
 	// Where the Core cuts the links as it goes, it can no longer be held: the cut holds the Model alone.
