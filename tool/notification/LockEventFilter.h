@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tool/dbus/DBusSignalWatches.h"
+
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QObject>
@@ -47,4 +49,5 @@ private:
 
 	QStringList mSources;
 	bool mSettled = false;
+	DBusSignalWatches mWatches{this};
 };
