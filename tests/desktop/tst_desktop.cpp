@@ -2,7 +2,6 @@
 // saver, tested on a private session bus with services owned by the test,
 // and the autostart entry.
 #include "../common/FakeLogind.h"
-#include "tool/dbus/DBusSignalWatches.h"
 #include "tool/notification/DesktopEntry.h"
 #include "tool/notification/LockEventFilter.h"
 
@@ -12,25 +11,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
-
-// A receiver of bus signals that tells, at its QObject's end, whether anything still followed it.
-class WatchedEnd : public QObject {
-	Q_OBJECT
-public:
-	~WatchedEnd() override {
-		if (followersAtEnd) *followersAtEnd = receivers(SIGNAL(destroyed(QObject *)));
-	}
-	int *followersAtEnd = nullptr;
-public slots:
-	void onActiveChanged(bool active) { lastActive = active; }
-
-public:
-	bool lastActive = false;
-};
-class ScreenSaverReceiver : public WatchedEnd {
-public:
-	DBusSignalWatches watches{this};
-};
 
 class TestDesktop : public QObject {
 	Q_OBJECT
@@ -100,28 +80,6 @@ private slots:
 		emitSignal(service, "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", {false});
 		QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 2, 5000);
 		QCOMPARE(spy[1][0].toBool(), false);
-	}
-
-	// The watches end with their receiver, in its thread: Qt D-Bus's thread has nothing of it to
-	// unhook at its end (where it would read the receiver while this thread frees it), and the
-	// signals that come later reach the others only.
-	void watchesEndWithTheirReceiver() {
-		auto service = connect("screensaver-ends");
-		auto client = connect("client-ends");
-		int followersAtEnd = -1;
-		auto *receiver = new ScreenSaverReceiver;
-		receiver->followersAtEnd = &followersAtEnd;
-		QVERIFY(receiver->watches.connect(client, QString(), "/ScreenSaver", "org.freedesktop.ScreenSaver",
-		                                  "ActiveChanged", SLOT(onActiveChanged(bool))));
-		WatchedEnd other;
-		QVERIFY(client.connect(QString(), "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", &other,
-		                       SLOT(onActiveChanged(bool))));
-		emitSignal(service, "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", {true});
-		QTRY_VERIFY_WITH_TIMEOUT(receiver->lastActive && other.lastActive, 5000);
-		delete receiver;
-		QCOMPARE(followersAtEnd, 0);
-		emitSignal(service, "/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged", {false});
-		QTRY_VERIFY_WITH_TIMEOUT(!other.lastActive, 5000);
 	}
 
 	void noBusAtAll() {

@@ -28,8 +28,7 @@ QVariant unwrap(QVariant value) {
 
 SystemAppearance::SystemAppearance(const QDBusConnection &bus, QObject *parent) : QObject(parent), mBus(bus) {
 	if (mBus.isConnected()) {
-		if (!mWatches.connect(mBus, kService, kPath, kInterface, "SettingChanged",
-		                      SLOT(onSettingChanged(QDBusMessage))))
+		if (!mBus.connect(kService, kPath, kInterface, "SettingChanged", this, SLOT(onSettingChanged(QDBusMessage))))
 			qCWarning(lcUi) << "[SystemAppearance] cannot follow the portal's settings:" << mBus.lastError().message();
 		readSetting(kAppearanceGroup, kColorSchemeKey);
 		readSetting(kInterfaceGroup, kAnimationsKey);

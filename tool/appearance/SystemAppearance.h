@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tool/dbus/DBusSignalWatches.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
@@ -41,7 +39,6 @@ private:
 	void update();
 
 	QDBusConnection mBus;
-	DBusSignalWatches mWatches{this};
 	// The portal's color-scheme: 0 no preference, 1 dark, 2 light.
 	uint mPortalScheme = 0;
 	bool mAnimations = true;

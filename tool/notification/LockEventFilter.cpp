@@ -59,10 +59,10 @@ void LockEventFilter::onLogindAnswer(QDBusConnection bus, const QString &method,
 }
 
 bool LockEventFilter::watchLogindSession(QDBusConnection bus, const QString &path) {
-	const bool lock = mWatches.connect(bus, kLogindService, path, kSessionInterface, "Lock", SLOT(onLock()));
-	const bool unlock = mWatches.connect(bus, kLogindService, path, kSessionInterface, "Unlock", SLOT(onUnlock()));
-	mWatches.connect(bus, kLogindService, path, "org.freedesktop.DBus.Properties", "PropertiesChanged",
-	                 SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
+	const bool lock = bus.connect(kLogindService, path, kSessionInterface, "Lock", this, SLOT(onLock()));
+	const bool unlock = bus.connect(kLogindService, path, kSessionInterface, "Unlock", this, SLOT(onUnlock()));
+	bus.connect(kLogindService, path, "org.freedesktop.DBus.Properties", "PropertiesChanged", this,
+	            SLOT(onSessionPropertiesChanged(QString, QVariantMap, QStringList)));
 	return lock && unlock;
 }
 
@@ -71,8 +71,8 @@ bool LockEventFilter::watchScreenSaver(QDBusConnection bus) {
 	bool connected = false;
 	// Desktops publish it under one path or the other.
 	for (const QString &path : {QStringLiteral("/org/freedesktop/ScreenSaver"), QStringLiteral("/ScreenSaver")})
-		connected |= mWatches.connect(bus, QString(), path, kScreenSaverInterface, "ActiveChanged",
-		                              SLOT(onScreenSaverActiveChanged(bool)));
+		connected |= bus.connect(QString(), path, kScreenSaverInterface, "ActiveChanged", this,
+		                         SLOT(onScreenSaverActiveChanged(bool)));
 	return connected;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "tool/dbus/DBusSignalWatches.h"
-
 #include <QAbstractNativeEventFilter>
 #include <QDBusConnection>
 #include <QObject>
@@ -49,5 +47,4 @@ private:
 
 	QStringList mSources;
 	bool mSettled = false;
-	DBusSignalWatches mWatches{this};
 };

@@ -51,8 +51,8 @@ NotificationBackend::NotificationBackend(const QDBusConnection &bus, QObject *pa
     AbstractNotificationBackend(parent), mBus(bus) {
 	if (auto state = ProgramState::getInstance())
 		connect(state, &ProgramState::sessionLockedChanged, this, &NotificationBackend::onSessionLockedChanged);
-	mWatches.connect(mBus, kService, kPath, kInterface, "ActionInvoked", SLOT(onActionInvoked(uint, QString)));
-	mWatches.connect(mBus, kService, kPath, kInterface, "NotificationClosed", SLOT(onNotificationClosed(uint, uint)));
+	mBus.connect(kService, kPath, kInterface, "ActionInvoked", this, SLOT(onActionInvoked(uint, QString)));
+	mBus.connect(kService, kPath, kInterface, "NotificationClosed", this, SLOT(onNotificationClosed(uint, uint)));
 }
 
 void NotificationBackend::sendNotification(NotificationType type, QVariantMap data) {

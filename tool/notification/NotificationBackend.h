@@ -1,6 +1,5 @@
 #pragma once
 
-#include "tool/dbus/DBusSignalWatches.h"
 #include "tool/notification/AbstractNotificationBackend.h"
 
 #include <QDBusConnection>
@@ -49,7 +48,6 @@ private:
 	QString iconPath();
 
 	QDBusConnection mBus;
-	DBusSignalWatches mWatches{this};
 	QList<PendingNotification> mPending;
 	// Shown calls, by notification id: held while their notification may still be acted on.
 	QHash<uint, QSharedPointer<CallCore>> mCalls;
