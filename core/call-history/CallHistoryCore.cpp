@@ -26,9 +26,6 @@ QSharedPointer<CallHistoryCore> CallHistoryCore::ofRow(const CallHistoryEntry &e
 	Thread::checkMainThread(QStringLiteral("CallHistoryCore::ofRow"));
 	QSharedPointer<CallHistoryCore> core(new CallHistoryCore(entry), &deleteLaterInBulk);
 	core->mList = list;
-	// Its row goes once the log is deleted: a reload before that would bring it back.
-	QObject::connect(core.get(), &CallHistoryCore::removed, list,
-	                 [list, entry = core.get()]() { list->entryRemoved(entry); });
 	return core;
 }
 
@@ -63,5 +60,9 @@ void CallHistoryCore::remove() {
 	requestInThread(
 	    CoreModel::getInstance().get(), this,
 	    [callLog = mEntry.callLog()]() { CallHistoryModel(callLog).removeCallHistory(); },
-	    [](CallHistoryCore *entry) { emit entry->removed(); });
+	    [](CallHistoryCore *entry) {
+		    // Its row goes once the log is deleted: a reload before that would bring it back.
+		    if (entry->mList) entry->mList->entryRemoved(entry);
+		    emit entry->removed();
+	    });
 }

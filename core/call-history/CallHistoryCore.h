@@ -39,8 +39,8 @@ public:
 	// contact, and its texts, of logs with one remote address.
 	static QSharedPointer<CallHistoryCore> create(const std::shared_ptr<vantrope::CallLog> &callLog,
 	                                              CallHistoryContact::ByAddress *contacts = nullptr);
-	// GUI thread: the handle's object for a row of `list`, which tells it of its new names and drops the
-	// row when its log is deleted (`removed`).
+	// GUI thread: the handle's object for a row of `list`, which it tells of its new names and of its
+	// log's deletion (its row goes, then `removed`).
 	static QSharedPointer<CallHistoryCore> ofRow(const CallHistoryEntry &entry, CallHistoryList *list);
 	explicit CallHistoryCore(CallHistoryEntry entry);
 	~CallHistoryCore() override;

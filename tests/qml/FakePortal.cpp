@@ -14,16 +14,14 @@ constexpr auto kPortalPath = "/org/freedesktop/portal/desktop";
 FakePortal::FakePortal() = default;
 
 FakePortal::~FakePortal() {
+	if (mRegistered) QDBusConnection(kServiceConnection).unregisterObject(kPortalPath);
+	QDBusConnection::disconnectFromBus(kServiceConnection);
 	if (mRegistered) {
 		// The service connection goes in Qt D-Bus's own thread, later, and as it goes it reads this
 		// object to unhook its watch of this object's end: the end waits for that.
-		QDBusConnection(kServiceConnection).unregisterObject(kPortalPath);
-		QDBusConnection::disconnectFromBus(kServiceConnection);
 		std::unique_lock<std::mutex> lock(mUnhookMutex);
 		if (!mUnhooked.wait_for(lock, std::chrono::seconds(5), [this]() { return mWatchUnhooked; }))
 			qWarning("FakePortal: the bus connection still watches the portal");
-	} else {
-		QDBusConnection::disconnectFromBus(kServiceConnection);
 	}
 	if (mBus.state() != QProcess::NotRunning) {
 		mBus.terminate();
@@ -47,8 +45,8 @@ bool FakePortal::start() {
 	mAddress = QString::fromUtf8(mBus.readLine()).trimmed();
 	QDBusConnection service = QDBusConnection::connectToBus(mAddress, kServiceConnection);
 	if (!service.isConnected()) return false;
-		// Handed to Qt D-Bus's thread under Qt's locks, which the sanitizer does not see.
 #if defined(ORVIA_THREAD_SANITIZER)
+	// Handed to Qt D-Bus's thread under Qt's locks, which the sanitizer does not see.
 	__tsan_release(this);
 #endif
 	mRegistered = service.registerObject(kPortalPath, this, QDBusConnection::ExportAllSlots);
