@@ -50,13 +50,28 @@ private:
 	Road mRoad;
 };
 
+namespace bridge_detail {
+// Whether a T names a `CoreT`: the Core or a class derived from it, a pointer to one, or a template
+// made over such a type at any depth (shared and weak pointers, handles, the Core's connection).
+template <class T, class CoreT> struct NamesCore : std::bool_constant<std::is_base_of_v<CoreT, T>> {};
+template <class T, class CoreT> struct NamesCore<T *, CoreT> : NamesCore<std::remove_cv_t<T>, CoreT> {};
+template <template <class...> class H, class... A, class CoreT>
+struct NamesCore<H<A...>, CoreT> : std::bool_constant<(NamesCore<std::remove_cv_t<A>, CoreT>::value || ...)> {};
+
+template <class R> struct RoadCore;
+template <class CoreT, class ModelT> struct RoadCore<CoreRoad<CoreT, ModelT>> { using type = CoreT; };
+} // namespace bridge_detail
+
 // A bridge of type B whose last holder, in whichever thread, has it deleted in the models' thread,
 // where its state lives. A Core's bridge is made from the Core's connection, its first argument, and
-// is given the Core's road in its place.
+// is given the Core's road in its place; nothing else it is given may name the Core.
 template <class B, class... Args> std::shared_ptr<B> makeBridge(Args &&...args) {
 	B *made = nullptr;
 	if constexpr (requires { typename B::Road; })
 		made = [](auto &&connection, auto &&...rest) {
+			using CoreT = typename bridge_detail::RoadCore<typename B::Road>::type;
+			static_assert(!(bridge_detail::NamesCore<std::decay_t<decltype(rest)>, CoreT>::value || ...),
+			              "a bridge is given nothing of its Core but its road");
 			return new B(typename B::Road(std::forward<decltype(connection)>(connection)),
 			             std::forward<decltype(rest)>(rest)...);
 		}(std::forward<Args>(args)...);

@@ -22,7 +22,7 @@
 
 void ChatCore::setSelf(QSharedPointer<ChatCore> me) {
 	mChatModelConnection = ModelConnection::create(me, mChatModel);
-	mBridge = makeBridge<ChatCoreBridge>(mChatModelConnection.toWeakRef(), mChatModel, this);
+	mBridge = makeBridge<ChatCoreBridge>(mChatModelConnection.toWeakRef(), mChatModel, static_cast<const void *>(this));
 	connectRequests();
 	connectEvents();
 	mCoreModelConnection = CoreConnection::create(me, CoreModel::getInstance());

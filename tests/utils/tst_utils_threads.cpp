@@ -217,7 +217,11 @@ private slots:
 		QCOMPARE(gui->getCore()->thread(), QThread::currentThread());
 		QCOMPARE(gui->getCore()->getIsStored(), true);
 		QVERIFY(gui->getCore()->getDefaultAddress().contains("gus@x.org"));
-		QCOMPARE(QJSEngine::objectOwnership(gui->getCore()), QJSEngine::CppOwnership);
+		// Held for the view, the record carries a view's requests: a look-up that forgot the hold
+		// would drop this one, sent as the views send it.
+		emit gui->getCore()->lSetStarred(true);
+		QVERIFY(QTest::qWaitFor([&]() { return gui->getCore()->getStarred(); }, 5000));
+		QVERIFY(fromSipThread([gus]() { return gus->getStarred(); }));
 		QCOMPARE(log.matching("outside its thread"), QStringList());
 	}
 

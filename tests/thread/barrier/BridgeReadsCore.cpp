@@ -23,6 +23,14 @@ public:
 	// Asks for the connection itself where it is made, to keep it.
 	explicit BarrierBridge(QWeakPointer<Connection> connection) : Bridge(Road(connection)), mKept(connection) {}
 	QWeakPointer<Connection> mKept;
+#elif defined(BARRIER_CASE_CORE_ARGUMENT)
+	// Asks for the Core itself beside its road.
+	BarrierBridge(Road road, BarrierCore *core) : Bridge(std::move(road)), mCore(core) {}
+	BarrierCore *mCore;
+#elif defined(BARRIER_CASE_CONNECTION_ARGUMENT)
+	// Asks for the connection beside the road made from it.
+	BarrierBridge(Road road, QWeakPointer<Connection> connection) : Bridge(std::move(road)), mKept(connection) {}
+	QWeakPointer<Connection> mKept;
 #else
 	explicit BarrierBridge(Road road) : Bridge(std::move(road)) {}
 #endif
@@ -55,6 +63,13 @@ int readHandle(const SharedGuiHandle<BarrierCore> &handle) {
 }
 #endif
 
-std::shared_ptr<BarrierBridge> makeBarrierBridge(const QSharedPointer<SafeConnection<BarrierCore, BarrierModel>> &c) {
+std::shared_ptr<BarrierBridge> makeBarrierBridge(const QSharedPointer<SafeConnection<BarrierCore, BarrierModel>> &c,
+                                                 [[maybe_unused]] BarrierCore *core) {
+#if defined(BARRIER_CASE_CORE_ARGUMENT)
+	return makeBridge<BarrierBridge>(c.toWeakRef(), core);
+#elif defined(BARRIER_CASE_CONNECTION_ARGUMENT)
+	return makeBridge<BarrierBridge>(c.toWeakRef(), c.toWeakRef());
+#else
 	return makeBridge<BarrierBridge>(c.toWeakRef());
+#endif
 }
