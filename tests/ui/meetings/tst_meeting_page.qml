@@ -81,7 +81,14 @@ TestCase {
 		windowFunctions.popups = []
 		windowFunctions.loading = []
 	}
+	// The end of a test, run after it whether its checks passed or not: a failed check stops the
+	// test function, and what it left would fail the next test too.
+	property var teardown: null
 	function cleanup() {
+		const end = teardown
+		teardown = null
+		if (end)
+			end()
 		MeetingPeers.useAsMainWindow(null)
 	}
 
@@ -803,9 +810,10 @@ TestCase {
 	}
 	function test_scrollPagesOn(data) {
 		MeetingPeers.storeMeetings(300)
-		// Destroyed here: the list must be emptied after the page has gone (below). Temporary all
-		// the same, so that a failure leaves no page to the next tests.
+		// Temporary, so that a failure leaves no page to the next tests; destroyed before the list
+		// empties all the same (below).
 		const page = createTemporaryObject(pageComponent, testCase)
+		teardown = () => emptyAfter(page)
 		const list = listOf(page)
 		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
 		// The rows may be there before the page is laid out: scrolled then, the list had no height.
@@ -841,10 +849,11 @@ TestCase {
 		verify(list.contentY > list.height, "scrolled to " + list.contentY)
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
-
-		// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it
-		// was still making has left. The application's list follows the store a moment later: a
-		// page of the next test would start on these rows and lose them while it makes its rows.
+	}
+	// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it was
+	// still making has left. The application's list follows the store a moment later: a page of the
+	// next test would start on these rows and lose them while it makes its rows.
+	function emptyAfter(page) {
 		const held = heldComponent.createObject(testCase, { meeting: page })
 		page.destroy()
 		tryVerify(() => held.meeting === null)
