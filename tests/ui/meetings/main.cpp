@@ -149,13 +149,12 @@ public:
 			emit CoreModel::getInstance()->conferenceInfoReceived(core(), live);
 		});
 	}
-	// `count` meetings of alice's, an hour apart from tomorrow 08:00 on, the lists told once.
-	Q_INVOKABLE void storeMeetings(int count) {
+	// `count` meetings of alice's, an hour apart from `start` (local time) on, the lists told once.
+	Q_INVOKABLE void storeMeetings(int count, const QDateTime &start) {
 		const QString me = aliceUri();
 		const int first = mStored.fetch_add(count) + 1;
 		inSipThread([=]() {
 			const auto factory = vantrope::Factory::get();
-			const QDateTime start(QDate::currentDate().addDays(1), QTime(8, 0));
 			for (int i = 0; i < count; ++i) {
 				vantrope::ConferenceInfo info;
 				info.setUri(

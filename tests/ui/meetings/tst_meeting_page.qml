@@ -81,7 +81,14 @@ TestCase {
 		windowFunctions.popups = []
 		windowFunctions.loading = []
 	}
+	// The end of a test, run after it whether its checks passed or not: a failed check stops the
+	// test function, and what it left would fail the next test too.
+	property var teardown: null
 	function cleanup() {
+		const end = teardown
+		teardown = null
+		if (end)
+			end()
 		MeetingPeers.useAsMainWindow(null)
 	}
 
@@ -802,16 +809,22 @@ TestCase {
 		return [{ tag: "wheel" }, { tag: "flick" }, { tag: "scroll bar" }]
 	}
 	function test_scrollPagesOn(data) {
-		MeetingPeers.storeMeetings(300)
-		// Destroyed here: the list must be emptied after the page has gone (below). Temporary all
-		// the same, so that a failure leaves no page to the next tests.
+		// From 08:00 on the last day of next month: month headers open the first meeting and the
+		// first of the month after, 16 rows down, among the rows of the first pages. A header coming
+		// into or out of the rows the list has made changes its estimate of the others' extent.
+		const now = new Date()
+		MeetingPeers.storeMeetings(300, new Date(now.getFullYear(), now.getMonth() + 2, 0, 8, 0))
+		// Temporary, so that a failure leaves no page to the next tests; destroyed before the list
+		// empties all the same (below).
 		const page = createTemporaryObject(pageComponent, testCase)
+		teardown = () => emptyAfter(page)
 		const list = listOf(page)
 		tryVerify(() => list.count > 1 && !list.loading && list.currentIndex === 0, 10000)
 		// The rows may be there before the page is laid out: scrolled then, the list had no height.
 		waitForRendering(page)
 		const first = list.count
 		const wanted = first + 3 * list.model.displayItemsStep
+		const bar = list.verticalScrollBar
 		let top = list.contentY
 		let fallBack = 0
 		const follow = () => {
@@ -825,7 +838,7 @@ TestCase {
 			else if (data.tag === "flick")
 				list.flick(0, -3000)
 			else
-				dragScrollBar(list.Control.ScrollBar.vertical, 8)
+				dragScrollBar(bar, 8)
 			tryVerify(() => !list.moving, 5000)
 		}
 		// A rebuild, which any announcement brings, leaves the list where it is.
@@ -834,17 +847,37 @@ TestCase {
 		rebuilt.wait(10000)
 		list.contentYChanged.disconnect(follow)
 		verify(list.count >= wanted, "paged in " + list.count + " rows of " + wanted)
-		// The list re-estimates the rows it has not made yet, which moves the content by a few
-		// pixels under a dragged scroll bar; falling back towards the selected row is hundreds.
-		verify(fallBack < 20, "fell back by " + fallBack)
+		// Not a pixel back, not even under a held scroll bar handle while the estimate changes.
+		compare(fallBack, 0, "fell back")
 		// The next pages come ahead of the view, which has moved on.
 		verify(list.contentY > list.height, "scrolled to " + list.contentY)
 		compare(list.currentIndex, 0)
 		compare(page.selectedConference.core, null)
-
-		// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it
-		// was still making has left. The application's list follows the store a moment later: a
-		// page of the next test would start on these rows and lose them while it makes its rows.
+		if (data.tag !== "scroll bar")
+			return
+		// Held all along, the handle taken down its groove and back to the top, through the headers
+		// coming and going and a page coming in: at either end of the groove, the rows are at
+		// theirs, the new page below and the first row above.
+		const before = list.count
+		const x = bar.width / 2
+		let y = (bar.position + bar.size / 2) * bar.height
+		mousePress(bar, x, y)
+		for (; y < bar.height - 1; y += 4)
+			mouseMove(bar, x, y)
+		mouseMove(bar, x, bar.height - 1)
+		verify(list.count > before, "paged in at the bottom")
+		for (; y > 1; y -= 4)
+			mouseMove(bar, x, y)
+		mouseMove(bar, x, 1)
+		mouseRelease(bar, x, 1)
+		tryVerify(() => list.atYBeginning, 5000, "back at the top: " + list.contentY + " of " + list.originY)
+		const row = list.itemAtIndex(0)
+		verify(row && row.y >= list.contentY && row.y + row.height <= list.contentY + list.height, "the first row in view")
+	}
+	// Gone before the list empties: Qt 6.4 warns when a view goes after the row of a delegate it was
+	// still making has left. The application's list follows the store a moment later: a page of the
+	// next test would start on these rows and lose them while it makes its rows.
+	function emptyAfter(page) {
 		const held = heldComponent.createObject(testCase, { meeting: page })
 		page.destroy()
 		tryVerify(() => held.meeting === null)

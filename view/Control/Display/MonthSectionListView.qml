@@ -19,6 +19,7 @@ ListView {
 	// The month headers' name and colour; by default the house text's colour.
 	property string monthHeaderName
 	property color monthHeaderColor: DefaultStyle.main2_600
+	readonly property alias verticalScrollBar: scrollbar
 
 	function selectIndex(index) {
 		currentIndex = index
@@ -54,12 +55,60 @@ ListView {
 		size: mainItem.busyIndicatorSize
 	}
 
-	Control.ScrollBar.vertical: ScrollBar {
+	// Not the view's attached bar, which puts the rows where its position stands for in the view's
+	// estimate of its extent: the view estimates the rows it has not made from those it has, a month
+	// header coming into or out of them changes that estimate, and the next move of a held handle
+	// then threw the rows back or ahead by as much. This handle moves the rows by as far as it is
+	// dragged, and to either end at the ends of its groove.
+	ScrollBar {
 		id: scrollbar
+
+		// Where the user last put the handle; the rows' own place while it is not held.
+		property real _heldAt: 0
+		property bool _following: false
+
+		function follow() {
+			_following = true
+			position = mainItem.visibleArea.yPosition
+			_following = false
+			if (!pressed)
+				_heldAt = position
+		}
+
+		parent: mainItem
+		anchors.top: parent.top
+		anchors.bottom: parent.bottom
+		anchors.right: parent.right
+		orientation: Qt.Vertical
 		rightPadding: Utils.getSizeWithScreenRatio(8)
 		active: true
 		interactive: true
 		policy: mainItem.contentHeight > mainItem.height ? Control.ScrollBar.AlwaysOn : Control.ScrollBar.AlwaysOff
+		size: mainItem.visibleArea.heightRatio
+
+		Component.onCompleted: follow()
+		onPressedChanged: follow()
+		// Only the user moves a held handle: the rows' own moves come through follow().
+		onPositionChanged: {
+			if (_following || !pressed)
+				return
+			const top = mainItem.originY
+			const bottom = Math.max(top, top + mainItem.contentHeight - mainItem.height)
+			let y = mainItem.contentY + (position - _heldAt) * mainItem.contentHeight
+			if (position <= 0)
+				y = top
+			else if (position >= 1 - size)
+				y = bottom
+			_heldAt = position
+			mainItem.contentY = Math.min(bottom, Math.max(top, y))
+			follow()
+		}
+		Connections {
+			target: mainItem.visibleArea
+			function onYPositionChanged() {
+				scrollbar.follow()
+			}
+		}
 	}
 
 	section.property: "$sectionMonth"

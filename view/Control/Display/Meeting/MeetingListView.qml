@@ -108,7 +108,9 @@ MonthSectionListView {
 	// rows are then made one at a time as they scroll in, not all in the frame that reaches the end.
 	onContentYChanged: if (moving && !loading && contentHeight - contentY - height < 2 * height) confInfoProxy.displayMore()
 
+	// A held scroll bar handle moves the rows at once.
 	Behavior on contentY {
+		enabled: !mainItem.verticalScrollBar.pressed
 		NumberAnimation {
 			id: moveAnimation
 			duration: 500
