@@ -17,6 +17,12 @@ ConferenceInfoCore *meetingAt(const QAbstractItemModel *model, int row) {
 	auto *list = qobject_cast<const ConferenceInfoList *>(model);
 	return list ? list->meetingAt(row) : nullptr;
 }
+
+// The day a meeting starts on in the user's calendar, which the list's days follow: UTC's date is
+// another day for hours of every day in a zone away from UTC.
+QDate meetingLocalDay(const ConferenceInfoCore &meeting) {
+	return meeting.getDateTimeUtc().toLocalTime().date();
+}
 } // namespace
 
 ConferenceInfoProxy::ConferenceInfoProxy(QObject *parent) : LimitProxy(parent) {
@@ -147,9 +153,10 @@ bool ConferenceInfoProxy::SortFilterList::filterAcceptsRow(int sourceRow, const 
 	if (!meeting) return list && !list->getHaveCurrentDate() && mFilterText.isEmpty();
 	if (meeting->getDuration() == 0) return false;
 	const auto settings = SettingsCore::getCurrent();
-	if (!(settings && settings->getShowPastMeetings()) &&
-	    DateFormat::daysOffset(QDateTime::currentDateTimeUtc(), meeting->getDateTimeUtc()) < 0)
-		return false;
+	if (!(settings && settings->getShowPastMeetings())) {
+		const QDate day = meetingLocalDay(*meeting);
+		if (day.isValid() && day < QDate::currentDate()) return false;
+	}
 	if (!meeting->getSubject().contains(mFilterText, Qt::CaseInsensitive)) return false;
 	switch (mFilterType) {
 	case None:
@@ -168,8 +175,8 @@ bool ConferenceInfoProxy::SortFilterList::lessThan(const QModelIndex &sourceLeft
 	auto *left = meetingAt(sourceModel(), sourceLeft.row());
 	auto *right = meetingAt(sourceModel(), sourceRight.row());
 	if (left && right) return left->getStartUtcMs() < right->getStartUtcMs();
-	// Today's date only for today's row: reading it costs a look at the zone database.
-	if (left) return left->getDateTimeUtc().date() < QDate::currentDate();
-	if (right) return QDate::currentDate() < right->getDateTimeUtc().date();
+	// Days only for today's row: reading them costs a look at the zone database.
+	if (left) return meetingLocalDay(*left) < QDate::currentDate();
+	if (right) return QDate::currentDate() < meetingLocalDay(*right);
 	return false;
 }

@@ -45,6 +45,15 @@ QStringList addresses(const ConferenceInfoCore &record) {
 	return list;
 }
 
+// A row of a list filled by hand.
+QSharedPointer<QObject> listedMeeting(const QString &subject, const QDateTime &start, int duration) {
+	auto record = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(nullptr), &QObject::deleteLater);
+	record->setSubject(subject);
+	record->setDateTime(start);
+	record->setDuration(duration);
+	return record.objectCast<QObject>();
+}
+
 // The subjects of a meeting proxy's rows, "today" for today's row.
 QStringList subjectsOf(const QAbstractItemModel &model) {
 	QStringList subjects;
@@ -115,6 +124,7 @@ private slots:
 	void listMergesRequestsDuringARebuild();
 	void listIsEmptyWhileOffline();
 	void proxyOrdersAndFilters();
+	void proxyHidesPastDaysByTheLocalDay();
 	void proxyMovesARowWhoseStartChanged_data();
 	void proxyMovesARowWhoseStartChanged();
 	void proxySharesTheListAndFindsToday();
@@ -803,16 +813,9 @@ void TestMeetingRecord::proxyOrdersAndFilters() {
 	// A list of our own, filled by hand: rows as a rebuild leaves them, today's placeholder first.
 	ConferenceInfoList list;
 	const QDateTime now = QDateTime::currentDateTime();
-	auto meeting = [](const QString &subject, const QDateTime &start, int duration) {
-		auto record = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(nullptr), &QObject::deleteLater);
-		record->setSubject(subject);
-		record->setDateTime(start);
-		record->setDuration(duration);
-		return record.objectCast<QObject>();
-	};
-	list.appendItems({nullptr, meeting("Later", now.addDays(3), 30), meeting("Yesterday", now.addDays(-1), 30),
-	                  meeting("No length", now.addDays(1), 0), meeting("Sooner", now.addDays(2), 30),
-	                  meeting("Also later", now.addDays(3), 30)});
+	list.appendItems({nullptr, listedMeeting("Later", now.addDays(3), 30),
+	                  listedMeeting("Yesterday", now.addDays(-1), 30), listedMeeting("No length", now.addDays(1), 0),
+	                  listedMeeting("Sooner", now.addDays(2), 30), listedMeeting("Also later", now.addDays(3), 30)});
 	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
 	sorted.invalidate();
 	auto rows = [&sorted]() { return subjectsOf(sorted); };
@@ -827,23 +830,36 @@ void TestMeetingRecord::proxyOrdersAndFilters() {
 	QCOMPARE(rows(), QStringList({"today", "Sooner", "Later", "Also later"}));
 }
 
+// Past meetings go by the user's day, wherever UTC's midnight falls: yesterday's last minute is
+// gone, today's first stays.
+void TestMeetingRecord::proxyHidesPastDaysByTheLocalDay() {
+	ConferenceInfoList list;
+	const QDate today = QDate::currentDate();
+	list.appendItems({nullptr, listedMeeting("Late yesterday", QDateTime(today.addDays(-1), QTime(23, 59)), 1),
+	                  listedMeeting("Early today", QDateTime(today, QTime(0, 0)), 1)});
+	ConferenceInfoProxy::SortFilterList sorted(&list, Qt::AscendingOrder);
+	sorted.invalidate();
+	QCOMPARE(subjectsOf(sorted), QStringList({"today", "Early today"}));
+}
+
 void TestMeetingRecord::proxyMovesARowWhoseStartChanged_data() {
 	QTest::addColumn<int>("moved");
 	QTest::addColumn<QList<QDateTime>>("starts");
 	QTest::addColumn<QStringList>("order");
-	// A, B and C start on days 1, 2 and 3 at 10:00 local time; `moved` takes `starts` in turn.
+	// A, B and C start on days 2, 3 and 4 at 10:00 local time, clear of today in every zone even
+	// once moved; `moved` takes `starts` in turn.
 	const QDate today = QDate::currentDate();
 	auto local = [today](int day, QTime time) { return QDateTime(today.addDays(day), time); };
 	// The easternmost zone: its wall-clock time is hours before the same local one.
 	auto east = [today](int day, QTime time) {
 		return QDateTime(today.addDays(day), time, QTimeZone("Pacific/Kiritimati"));
 	};
-	QTest::newRow("earlier") << 2 << QList{local(1, QTime(9, 0))} << QStringList({"today", "C", "A", "B"});
-	QTest::newRow("later") << 0 << QList{local(4, QTime(10, 0))} << QStringList({"today", "B", "C", "A"});
-	QTest::newRow("a minute before") << 1 << QList{local(1, QTime(9, 59))} << QStringList({"today", "B", "A", "C"});
-	QTest::newRow("another zone") << 1 << QList{east(1, QTime(10, 0))} << QStringList({"today", "B", "A", "C"});
+	QTest::newRow("earlier") << 2 << QList{local(2, QTime(9, 0))} << QStringList({"today", "C", "A", "B"});
+	QTest::newRow("later") << 0 << QList{local(5, QTime(10, 0))} << QStringList({"today", "B", "C", "A"});
+	QTest::newRow("a minute before") << 1 << QList{local(2, QTime(9, 59))} << QStringList({"today", "B", "A", "C"});
+	QTest::newRow("another zone") << 1 << QList{east(2, QTime(10, 0))} << QStringList({"today", "B", "A", "C"});
 	QTest::newRow("another zone and back")
-	    << 0 << QList{east(1, QTime(10, 0)), local(2, QTime(11, 0))} << QStringList({"today", "B", "A", "C"});
+	    << 0 << QList{east(2, QTime(10, 0)), local(3, QTime(11, 0))} << QStringList({"today", "B", "A", "C"});
 }
 
 void TestMeetingRecord::proxyMovesARowWhoseStartChanged() {
@@ -856,7 +872,7 @@ void TestMeetingRecord::proxyMovesARowWhoseStartChanged() {
 	for (const QString subject : {"A", "B", "C"}) {
 		auto record = QSharedPointer<ConferenceInfoCore>(new ConferenceInfoCore(nullptr), &QObject::deleteLater);
 		record->setSubject(subject);
-		record->setDateTime(QDateTime(QDate::currentDate().addDays(records.size() + 1), QTime(10, 0)));
+		record->setDateTime(QDateTime(QDate::currentDate().addDays(records.size() + 2), QTime(10, 0)));
 		record->setDuration(30);
 		records << record;
 		rows << record;

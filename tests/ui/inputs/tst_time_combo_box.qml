@@ -145,6 +145,15 @@ TestCase {
 		tryCompare(picker.popup, "opened", false)
 	}
 
+	// Bounds that cross, as the end's do for a meeting begun in the day's last minute with its
+	// seconds, settle on the upper one.
+	function test_crossedBounds() {
+		const picker = make({ minTime: new Date(2030, 5, 12, 23, 59, 30), maxTime: at(23, 59) })
+		picker.selectedDateTime = at(8, 0)
+		compare(Qt.formatDateTime(picker.selectedDateTime, "hh:mm:ss"), "23:59:00")
+		compare(shown(picker), "23:59")
+	}
+
 	// A bound set later hides rows at once but leaves the stored time.
 	function test_lateBound() {
 		const picker = make()

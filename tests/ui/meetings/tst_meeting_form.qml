@@ -46,9 +46,9 @@ TestCase {
 		MeetingPeers.addContact("Carol Reed", MeetingPeers.carolUri)
 	}
 
-	function tomorrow(hour, minute) {
+	function tomorrow(hour, minute, second) {
 		const now = new Date()
-		return new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1, hour, minute)
+		return new Date(now.getFullYear(), now.getMonth(), now.getDate() + 1, hour, minute, second ?? 0)
 	}
 	// A meeting from `start` to `end` (hour and minute pairs), tomorrow, in a form of the given mode.
 	function make(start, end, creation, participants) {
@@ -70,13 +70,15 @@ TestCase {
 			{ tag: "an hour after 09:00", start: [9, 0], end: null, endText: "10:00", label: "1h" },
 			{ tag: "an end moved to 10:30", start: [9, 0], end: [10, 30], endText: "10:30", label: "1h30mn" },
 			{ tag: "bounded to 23:59", start: [23, 30], end: null, endText: "23:59", label: "29mn" },
+			// As a meeting made in the day's last minute starts: with its seconds, after 23:59.
+			{ tag: "seconds into 23:59", start: [23, 59, 30], end: null, endText: "23:59", label: "" },
 			{ tag: "raised to the start", start: [9, 0], end: [8, 0], endText: "09:00", label: "" }
 		]
 	}
 	function test_newStart(data) {
 		const form = make([8, 0], [9, 0], true)
 		const core = form.conferenceInfoGui.core
-		field(form, "meetingStartHour").selectedDateTime = tomorrow(data.start[0], data.start[1])
+		field(form, "meetingStartHour").selectedDateTime = tomorrow(data.start[0], data.start[1], data.start[2])
 		if (data.end)
 			field(form, "meetingEndHour").selectedDateTime = tomorrow(data.end[0], data.end[1])
 		compare(field(form, "meetingEndHour").selectedTimeString, data.endText)

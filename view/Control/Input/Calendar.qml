@@ -23,6 +23,12 @@ ListView {
 	property int currentMonth: calendarModel.count > 0 ? calendarModel.monthAt(currentIndex) + 1 : 0
 	property int currentYear: calendarModel.count > 0 ? calendarModel.yearAt(currentIndex) : 0
 
+	// Chooses a day, a Date at its local midnight; a past day is refused.
+	function pick(day) {
+		if (UtilsCpp.daysOffset(today, day) >= 0)
+			selectedDate = day
+	}
+
 	orientation: Qt.Horizontal
 	snapMode: ListView.SnapOneItem
 	clip: true
@@ -123,10 +129,9 @@ ListView {
 					year: page.year
 					month: page.month
 					locale: Qt.locale(ConstantsCpp.DefaultLocale) // qmllint disable type
-					onClicked: date => {
-						if (UtilsCpp.daysOffset(mainItem.today, date) >= 0)
-							mainItem.selectedDate = date
-					}
+					// Qt 6.4 hands the clicked day as a Date at UTC midnight, which west of UTC is the
+					// evening before: the day is taken from its UTC fields.
+					onClicked: date => mainItem.pick(new Date(date.getUTCFullYear(), date.getUTCMonth(), date.getUTCDate()))
 					delegate: FocusScope {
 						id: focusDay
 						required property int index
@@ -159,7 +164,7 @@ ListView {
 							if (isPast)
 								return
 							if (event.key === Qt.Key_Space || event.key === Qt.Key_Enter || event.key === Qt.Key_Return) {
-								monthGrid.clicked(date)
+								mainItem.pick(date)
 								event.accepted = true
 							} else if (event.key === Qt.Key_Left) {
 								const previous = nextItemInFocusChain(false)

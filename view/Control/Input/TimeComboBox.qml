@@ -45,10 +45,18 @@ ComboBox {
 	indicatorRightMargin: Utils.getSizeWithScreenRatio(10)
 	onSelectedDateTimeChanged: {
 		selectedTimeString = ""
-		if (isSet(minTime) && isSet(selectedDateTime) && UtilsCpp.timeOffset(minTime, selectedDateTime) < 0)
-			selectedDateTime = minTime
-		if (isSet(maxTime) && isSet(selectedDateTime) && UtilsCpp.timeOffset(maxTime, selectedDateTime) > 0)
-			selectedDateTime = maxTime
+		// One clamp, written once: bounds that cross (a meeting begun in the day's last minute, its
+		// seconds and all, after the day's last end) settle on the upper one, where a write per
+		// bound set each other off until the stack ran out.
+		let bounded = selectedDateTime
+		if (isSet(minTime) && isSet(bounded) && UtilsCpp.timeOffset(minTime, bounded) < 0)
+			bounded = minTime
+		if (isSet(maxTime) && isSet(bounded) && UtilsCpp.timeOffset(maxTime, bounded) > 0)
+			bounded = maxTime
+		if (isSet(bounded) && UtilsCpp.timeOffset(bounded, selectedDateTime) !== 0) {
+			selectedDateTime = bounded
+			return
+		}
 		selectedTimeString = isSet(selectedDateTime) ? Qt.formatDateTime(selectedDateTime, "hh:mm") : ""
 	}
 
