@@ -42,6 +42,7 @@ void Thread::run() {
 	do {
 		result = exec();
 	} while (result > 0);
+	ThreadSanitizer::afterEndAsked();
 }
 
 QObject *Thread::getContextObject() const {
@@ -98,6 +99,7 @@ bool Thread::startAndWaitForContext(int timeoutMs) {
 }
 
 bool Thread::stop(int timeoutMs) {
+	ThreadSanitizer::markEndAsked(this);
 	exit(0);
 	if (wait(QDeadlineTimer(timeoutMs))) {
 		ThreadSanitizer::markJoined(this);

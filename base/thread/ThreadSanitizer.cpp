@@ -42,4 +42,18 @@ void markJoined(const QThread *thread) {
 #endif
 }
 
+void markEndAsked(const QThread *thread) {
+#if defined(ORVIA_THREAD_SANITIZER)
+	__tsan_release(const_cast<QThread *>(thread));
+#else
+	Q_UNUSED(thread)
+#endif
+}
+
+void afterEndAsked() {
+#if defined(ORVIA_THREAD_SANITIZER)
+	__tsan_acquire(QThread::currentThread());
+#endif
+}
+
 } // namespace ThreadSanitizer

@@ -179,5 +179,10 @@ void installEventHook();
 // deferred deletion is visible to a thread that called markJoined() after wait() returned true.
 void releaseAtEnd();
 void markJoined(const QThread *thread);
+// QThread::exit() ends the loop under Qt's own lock too: the thread that asks for the end calls
+// markEndAsked() first, and the ending thread afterEndAsked() once its loop has returned, so that
+// what the asker did before is visible to the teardown that the thread's finished() runs.
+void markEndAsked(const QThread *thread);
+void afterEndAsked();
 
 } // namespace ThreadSanitizer

@@ -243,6 +243,9 @@ void CoreModel::onThreadFinished() {
 	stopWaking();
 	if (mCore && mCore->getGlobalState() == vantrope::GlobalState::On) mCore->stop();
 	if (mIterateTimer) mIterateTimer->stop();
+	// The logging model runs in this thread alone: its links end with it, even when someone still
+	// holds this model.
+	mLogger->unlink();
 	// Break the cycle through the listener handle so the model goes with its last owner.
 	setSelf(nullptr);
 	setMonitor(nullptr);

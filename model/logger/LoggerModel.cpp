@@ -9,6 +9,7 @@
 #include "vantrope/Core.h"
 #include "vantrope/LoggingService.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 LoggerModel::LoggerModel(QObject *parent) : QObject(parent) {
@@ -45,6 +46,13 @@ void LoggerModel::init() {
 	// The user may have switched logs off: honour it from the first line on,
 	// before the core and the settings exist.
 	enableLogCollection(SettingsModel::getLogsEnabled(SettingsModel::readUserConfig()));
+}
+
+void LoggerModel::unlink() {
+	if (mService && mListener) mService->removeListener(mListener);
+	if (mListener) disconnect(mListener.get(), nullptr, this, nullptr);
+	QtLogger::getInstance()->unlink(this);
+	QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 void LoggerModel::applyConfig(const std::shared_ptr<vantrope::Config> &config) {

@@ -22,6 +22,10 @@ public:
 	~LoggerModel() override;
 
 	void init();
+	// Cuts the links to Qt's message handler and to the library's log, in this model's thread, before
+	// that thread ends: Qt's messages then go to the console alone, as before the model was linked,
+	// and what was queued for the model before the cut still reaches the log files.
+	void unlink();
 	// Applies the logging keys of the user's configuration.
 	void applyConfig(const std::shared_ptr<vantrope::Config> &config);
 	void setVerbose(bool verbose);

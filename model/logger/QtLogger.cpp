@@ -36,6 +36,12 @@ void QtLogger::enableQtOnly(bool qtOnly) {
 	emit gQtLogger.requestQtOnlyEnabled(qtOnly);
 }
 
+void QtLogger::unlink(const QObject *model) {
+	std::lock_guard<std::mutex> lock(mLinkMutex);
+	disconnect(this, nullptr, model, nullptr);
+	disconnect(model, nullptr, this, nullptr);
+}
+
 bool QtLogger::isVerbose() {
 	return gQtLogger.mVerbose.load();
 }
@@ -82,11 +88,17 @@ void QtLogger::printLog(QString *output, const std::string &domain, vantrope::Lo
 
 void QtLogger::onQtMessage(QtMsgType type, const QMessageLogContext &, const QString &text) {
 	static const QMetaMethod received = QMetaMethod::fromSignal(&QtLogger::qtLogReceived);
-	if (gQtLogger.mVerbose.load() || !gQtLogger.isSignalConnected(received)) {
+	bool linked = false;
+	{
+		// Cut between the look and the emission, the message would be neither queued nor printed.
+		std::lock_guard<std::mutex> lock(gQtLogger.mLinkMutex);
+		linked = gQtLogger.isSignalConnected(received);
+		emit gQtLogger.qtLogReceived(type, text);
+	}
+	if (gQtLogger.mVerbose.load() || !linked) {
 		QString output;
 		printLog(&output, "app", VantropeEnums::qtMsgTypeToLogLevel(type), text.toStdString());
 	}
-	emit gQtLogger.qtLogReceived(type, text);
 }
 
 void QtLogger::onVantropeLogReceived(const std::string &domain, vantrope::LogLevel level, const std::string &message) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <atomic>
+#include <mutex>
 #include <string>
 
 // The process-wide receiver of every Qt message and the one console printer.
@@ -30,6 +31,10 @@ public:
 
 	static void onQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
+	// Cuts every link between this logger and `model`, both ways. A message handed over meanwhile,
+	// in any thread, is either queued to the model before the cut or printed after it.
+	void unlink(const QObject *model);
+
 public slots:
 	void onVantropeLogReceived(const std::string &domain, vantrope::LogLevel level, const std::string &message);
 	void onFatal(const QString &message);
@@ -45,4 +50,6 @@ signals:
 
 private:
 	std::atomic<bool> mVerbose{false};
+	// Held across the hand-over of each message and across the cut.
+	std::mutex mLinkMutex;
 };

@@ -34,7 +34,10 @@ int run(int argc, char *argv[], const std::function<bool()> &startCore,
 	Test test(&desktop, &app);
 	const int result = QTest::qExec(&test, argc, argv);
 	setLists(app, false);
-	app.setSettings(nullptr);
+	// As the program ends: the SIP thread stops here, marked for the thread sanitizer. Left to the
+	// application's destructor, it would outlive the process whenever a job queued for the
+	// application still held it as the last owner let go.
+	app.clean();
 	return result;
 }
 

@@ -3,6 +3,7 @@
 #include "base/thread/Thread.h"
 #include "base/thread/ThreadSanitizer.h"
 #include "model/core/CoreModel.h"
+#include "model/logger/QtLogger.h"
 #include "vantrope/Account.h"
 #include "vantrope/AccountParams.h"
 #include "vantrope/Address.h"
@@ -13,8 +14,12 @@
 #include "vantrope/LoggingService.h"
 
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 // Sees the library's line for a core that reached Off, whatever thread writes it.
 struct StopWatcher : vantrope::LoggingServiceListener {
@@ -30,6 +35,23 @@ struct StopWatcher : vantrope::LoggingServiceListener {
 	std::mutex mMutex;
 	bool mStopped = false;
 };
+
+namespace {
+// What `write` prints on standard error.
+QByteArray standardErrorOf(const std::function<void()> &write) {
+	QTemporaryFile file;
+	if (!file.open()) return {};
+	fflush(stderr);
+	const int saved = dup(STDERR_FILENO);
+	dup2(file.handle(), STDERR_FILENO);
+	write();
+	fflush(stderr);
+	dup2(saved, STDERR_FILENO);
+	close(saved);
+	file.seek(0);
+	return file.readAll();
+}
+} // namespace
 
 class TestCoreModel : public QObject {
 	Q_OBJECT
@@ -299,12 +321,17 @@ private slots:
 		auto watcher = std::make_shared<StopWatcher>();
 		vantrope::LoggingService::get()->addListener(watcher);
 		std::weak_ptr<CoreModel> weak = mModel;
-		mModel.reset();
-		mThread.quit();
-		QVERIFY(mThread.wait(10000));
+		// Held past the end, as a job still queued for the application may hold it.
+		std::shared_ptr<CoreModel> held = std::move(mModel);
+		QVERIFY(mThread.stop());
 		vantrope::LoggingService::get()->removeListener(watcher);
 		QVERIFY(watcher->stopped());
 		QVERIFY(!CoreModel::getInstance());
+		// Its logging model is still there, but no thread runs it any more: Qt's messages are printed.
+		const QByteArray printed =
+		    standardErrorOf([]() { QtLogger::onQtMessage(QtWarningMsg, QMessageLogContext(), "after the end"); });
+		QVERIFY2(printed.contains("WARNING after the end"), printed.constData());
+		held.reset();
 		QVERIFY(weak.expired());
 	}
 };

@@ -98,6 +98,21 @@ private slots:
 		}
 	}
 
+	// The cut: what was queued for the model before it still reaches the files, what comes after does not.
+	void unlinkKeepsWhatWasQueued() {
+		writeUserConfig("[ui]\nlogs_enabled=1\n");
+		vantrope::Core::resetLogCollection();
+		LoggerModel logger;
+		logger.init();
+		emit QtLogger::getInstance()->qtLogReceived(QtWarningMsg, "queued before the cut");
+		logger.unlink();
+		QVERIFY(logFiles().contains("queued before the cut"));
+		emit QtLogger::getInstance()->qtLogReceived(QtWarningMsg, "after the cut");
+		QCoreApplication::sendPostedEvents();
+		QVERIFY(!logFiles().contains("after the cut"));
+		vantrope::Core::enableLogCollection(vantrope::LogCollectionState::Disabled);
+	}
+
 	void applyConfigSetsLevelAndCollection() {
 		LoggerModel logger;
 		logger.init();

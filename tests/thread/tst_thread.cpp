@@ -111,6 +111,26 @@ private slots:
 		QVERIFY(destroyed);
 	}
 
+	// The thread's end is ordered both ways for the sanitizer: its teardown sees what the caller of
+	// stop() did before, and the caller, once stop() returned, what the teardown did.
+	void stopOrdersTheTeardown() {
+		Thread thread;
+		QVERIFY(thread.startAndWaitForContext(10000));
+		int written = 0;
+		int seen = 0;
+		connect(
+		    &thread, &QThread::finished, &thread,
+		    [&]() {
+			    seen = written;
+			    written = 2;
+		    },
+		    Qt::DirectConnection);
+		written = 1;
+		QVERIFY(thread.stop(10000));
+		QCOMPARE(seen, 1);
+		QCOMPARE(written, 2);
+	}
+
 	// A request runs in the other thread and its answer comes back to the caller in this thread,
 	// nothing waiting meanwhile; the answer for a caller gone by then is dropped.
 	void requestsAnswerInTheCallersThread() {
