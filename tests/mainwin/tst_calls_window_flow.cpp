@@ -459,7 +459,10 @@ private slots:
 		mPeer.events->created[first]->terminate();
 		QTRY_COMPARE_WITH_TIMEOUT(recordingNotices(window), 1, 10000);
 		QCOMPARE(recordingNotices(main), mainNotices);
-		QCOMPARE(callsHere(), 1);
+		// The recording ends with the call's end, the list lets the call go only once it is released.
+		QTRY_COMPARE_WITH_TIMEOUT(callsHere(), 1, 10000);
+		QVERIFY(window);
+		QCOMPARE(recordingNotices(window), 1);
 		mPeer.core()->terminateAllCalls();
 		QTRY_VERIFY_WITH_TIMEOUT(!window, 10000);
 		QCOMPARE(recordingNotices(main), mainNotices);
